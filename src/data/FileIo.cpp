@@ -1,0 +1,55 @@
+#include "FileIo.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace FileIo {
+
+QString fileNameOf(const QString &path)
+{
+    return QFileInfo(path).fileName();
+}
+
+QString readFailedMessage(const QString &path)
+{
+    return QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden!").arg(fileNameOf(path));
+}
+
+QString writeFailedMessage(const QString &path)
+{
+    return QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden!")
+        .arg(fileNameOf(path));
+}
+
+Status readAll(const QString &path, QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Status::failure(readFailedMessage(path));
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return Status::failure(readFailedMessage(path));
+    return Status::success();
+}
+
+Status writeAll(QIODevice &device, const QByteArray &bytes)
+{
+    if (device.write(bytes) != bytes.size())
+        return Status::failure(QStringLiteral("Die Daten konnten nicht geschrieben werden!"));
+    return Status::success();
+}
+
+Status writeAll(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return Status::failure(writeFailedMessage(path));
+    if (!writeAll(file, bytes) || !file.commit()) {
+        file.cancelWriting();
+        return Status::failure(writeFailedMessage(path));
+    }
+    return Status::success();
+}
+
+} // namespace FileIo

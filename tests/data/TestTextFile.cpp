@@ -1,0 +1,110 @@
+#include "Cp1252.h"
+#include "FileIo.h"
+#include "TempHome.h"
+#include "TextFile.h"
+
+#include <QFile>
+#include <QTest>
+
+class TestTextFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cp1252RoundTrip_data();
+    void cp1252RoundTrip();
+    void charactersOutsideBecomeQuestionMarks();
+    void lineEnds_data();
+    void lineEnds();
+    void byteOrderMarksKept_data();
+    void byteOrderMarksKept();
+    void failedWriteKeepsOldFile();
+};
+
+void TestTextFile::cp1252RoundTrip_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ascii") << QByteArray("Tag,Schicht") << QStringLiteral("Tag,Schicht");
+    QTest::newRow("umlauts") << QByteArray("T\xE4tigkeit \xDF") << QStringLiteral("Tätigkeit ß");
+    QTest::newRow("euro and quotes") << QByteArray("\x80 \x84x\x93") << QStringLiteral("€ „x“");
+    QTest::newRow("unassigned byte") << QByteArray("\x81") << QString(QChar(0x81));
+}
+
+void TestTextFile::cp1252RoundTrip()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(Cp1252::decode(bytes), text);
+    QCOMPARE(Cp1252::encode(text), bytes);
+}
+
+void TestTextFile::charactersOutsideBecomeQuestionMarks()
+{
+    QCOMPARE(Cp1252::encode(QStringLiteral("a\u0394b\U0001F600c")), QByteArray("a?b?c"));
+}
+
+void TestTextFile::lineEnds_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("crlf") << QByteArray("a\r\nb\r\n") << QStringList { "a", "b" };
+    QTest::newRow("cr") << QByteArray("a\rb\r") << QStringList { "a", "b" };
+    QTest::newRow("lf, last unterminated") << QByteArray("a\nb") << QStringList { "a", "b" };
+    QTest::newRow("empty lines kept")
+        << QByteArray("a\r\n\r\n\nb") << QStringList { "a", "", "", "b" };
+    QTest::newRow("lf cr is two ends") << QByteArray("a\n\rb") << QStringList { "a", "", "b" };
+    QTest::newRow("empty file") << QByteArray() << QStringList {};
+}
+
+void TestTextFile::lineEnds()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    const TextDocument document = TextFile::parse(bytes);
+    QCOMPARE(document.lines, lines);
+    QCOMPARE(document.encoding, TextEncoding::Cp1252);
+}
+
+void TestTextFile::byteOrderMarksKept_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("encoding");
+    QTest::newRow("cp1252") << QByteArray("M\xE4rz\r\nx\r\n") << int(TextEncoding::Cp1252);
+    QTest::newRow("utf-8") << QByteArray("\xEF\xBB\xBFM\xC3\xA4rz\r\nx\r\n")
+                           << int(TextEncoding::Utf8Bom);
+    QTest::newRow("utf-16le") << QByteArray("\xFF\xFEM\0\xE4\0r\0z\0\r\0\n\0x\0\r\0\n\0", 20)
+                              << int(TextEncoding::Utf16LeBom);
+    QTest::newRow("utf-16be") << QByteArray("\xFE\xFF\0M\0\xE4\0r\0z\0\r\0\n\0x\0\r\0\n", 20)
+                              << int(TextEncoding::Utf16BeBom);
+}
+
+void TestTextFile::byteOrderMarksKept()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, encoding);
+    const TextDocument document = TextFile::parse(bytes);
+    QCOMPARE(document.lines, (QStringList { QStringLiteral("März"), QStringLiteral("x") }));
+    QCOMPARE(int(document.encoding), encoding);
+    QCOMPARE(TextFile::serialize(document.lines, document.encoding), bytes);
+}
+
+void TestTextFile::failedWriteKeepsOldFile()
+{
+    TempHome home;
+    const QString path = home.filePath(QStringLiteral("user.dat"));
+    QVERIFY(TextFile::write(path, { QStringLiteral("Anna") }).ok());
+
+    // A folder in the place of the temporary file's folder cannot take the write.
+    const QString blocked = home.filePath(QStringLiteral("missing/user.dat"));
+    const Status status = TextFile::write(blocked, { QStringLiteral("Bernd") });
+    QVERIFY(!status.ok());
+    QVERIFY(status.message().contains(QStringLiteral("\"user.dat\"")));
+
+    QByteArray bytes;
+    QVERIFY(FileIo::readAll(path, bytes).ok());
+    QCOMPARE(bytes, QByteArray("Anna\r\n"));
+}
+
+QTEST_GUILESS_MAIN(TestTextFile)
+#include "TestTextFile.moc"
