@@ -1,0 +1,8 @@
+#include "GalleryPages.h"
+
+#include <QWidget>
+
+QWidget *createStructurePage()
+{
+    return new QWidget;
+}
