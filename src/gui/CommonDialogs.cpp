@@ -1,0 +1,102 @@
+#include "CommonDialogs.h"
+
+#include "ModalAnswers.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+
+namespace CommonDialogs {
+
+namespace {
+
+std::optional<QString> scriptedText(const QString &caption, const QString &text, bool &answered)
+{
+    ModalAnswers::recordShown(caption, text);
+    if (auto answer = ModalAnswers::takeText()) {
+        answered = true;
+        return *answer;
+    }
+    answered = false;
+    ModalAnswers::checkUnanswered(caption + QStringLiteral(": ") + text);
+    return std::nullopt;
+}
+
+std::optional<QString> nonEmpty(const QString &text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+std::optional<QString> InputQuery(const QString &title, const QString &prompt, const QString &value)
+{
+    bool answered = false;
+    const auto scripted = scriptedText(title, prompt, answered);
+    if (answered)
+        return scripted;
+
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(value);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Abbrechen"));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
+std::optional<QColor> ChooseColor(const QColor &initial)
+{
+    ModalAnswers::recordShown(QStringLiteral("Farbe"), initial.name());
+    if (auto answer = ModalAnswers::takeColor())
+        return *answer;
+    ModalAnswers::checkUnanswered(QStringLiteral("Farbe"));
+
+    const QColor color = QColorDialog::getColor(initial, QApplication::activeWindow());
+    if (!color.isValid())
+        return std::nullopt;
+    return color;
+}
+
+std::optional<QString> GetSaveFileName(const QString &title, const QString &folder,
+                                       const QString &fileName, const QString &filter)
+{
+    bool answered = false;
+    const auto scripted = scriptedText(title, fileName, answered);
+    if (answered)
+        return scripted;
+    return nonEmpty(QFileDialog::getSaveFileName(QApplication::activeWindow(), title,
+                                                 QDir(folder).filePath(fileName), filter));
+}
+
+std::optional<QString> GetOpenFileName(const QString &title, const QString &folder,
+                                       const QString &filter)
+{
+    bool answered = false;
+    const auto scripted = scriptedText(title, folder, answered);
+    if (answered)
+        return scripted;
+    return nonEmpty(
+        QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter));
+}
+
+std::optional<QString> GetExistingFolder(const QString &title, bool allowNewFolder)
+{
+    bool answered = false;
+    const auto scripted = scriptedText(title, QString(), answered);
+    if (answered)
+        return scripted;
+    QFileDialog::Options options = QFileDialog::ShowDirsOnly;
+    if (!allowNewFolder)
+        options |= QFileDialog::ReadOnly;
+    return nonEmpty(
+        QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, QString(), options));
+}
+
+} // namespace CommonDialogs

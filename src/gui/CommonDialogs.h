@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <optional>
+
+// The desktop's common dialogs in German. Each goes through ModalAnswers, so tests can answer it;
+// nullopt means the user cancelled.
+namespace CommonDialogs {
+
+// A single-line input dialog: title, prompt and the text the field starts with.
+std::optional<QString> InputQuery(const QString &title, const QString &prompt,
+                                  const QString &value = QString());
+
+std::optional<QColor> ChooseColor(const QColor &initial);
+
+// filter in Qt form, e.g. "Excel-Tabelle (*.xls)".
+std::optional<QString> GetSaveFileName(const QString &title, const QString &folder,
+                                       const QString &fileName, const QString &filter);
+std::optional<QString> GetOpenFileName(const QString &title, const QString &folder,
+                                       const QString &filter);
+std::optional<QString> GetExistingFolder(const QString &title, bool allowNewFolder = true);
+
+} // namespace CommonDialogs
