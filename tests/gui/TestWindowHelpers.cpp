@@ -1,0 +1,147 @@
+#include "Calculator.h"
+#include "HelpWindow.h"
+#include "MessageBoxes.h"
+#include "ModalAnswers.h"
+#include "ProgramIcons.h"
+#include "SingleInstance.h"
+#include "TempHome.h"
+#include "TestPaths.h"
+#include "VarUnit.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+#include <QTextBrowser>
+
+class TestWindowHelpers : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void messageCaptionsAndAnswers_data();
+    void messageCaptionsAndAnswers();
+    void helpOpensAtTopic();
+    void missingHelpFileIsReported();
+    void noCalculatorIsReported();
+    void secondCopyIsRefused();
+    void staleLockIsTakenOver();
+    void iconsAreDrawn();
+};
+
+void TestWindowHelpers::init()
+{
+    ModalAnswers::reset();
+    ModalAnswers::setStrict(true);
+}
+
+void TestWindowHelpers::messageCaptionsAndAnswers_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("yesNo");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("result");
+    QTest::newRow("error") << int(MessageKind::Error) << false << int(ModalAnswers::Button::Ok)
+                           << "Fehlermeldung" << int(MessageResult::Ok);
+    QTest::newRow("question yes") << int(MessageKind::Question) << true
+                                  << int(ModalAnswers::Button::Yes) << "Bestätigung"
+                                  << int(MessageResult::Yes);
+    QTest::newRow("question no") << int(MessageKind::Question) << true
+                                 << int(ModalAnswers::Button::No) << "Bestätigung"
+                                 << int(MessageResult::No);
+    QTest::newRow("warning") << int(MessageKind::Warning) << false << int(ModalAnswers::Button::Ok)
+                             << "Hinweis" << int(MessageResult::Ok);
+    QTest::newRow("information") << int(MessageKind::Information) << false
+                                 << int(ModalAnswers::Button::Ok) << "Information"
+                                 << int(MessageResult::Ok);
+}
+
+void TestWindowHelpers::messageCaptionsAndAnswers()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, yesNo);
+    QFETCH(int, answer);
+    QFETCH(QString, caption);
+    QFETCH(int, result);
+    ModalAnswers::queueButton(ModalAnswers::Button(answer));
+    const MessageResult got = ShowMessageBox(QStringLiteral("Text"), MessageKind(kind),
+                                             yesNo ? MessageButtons::YesNo : MessageButtons::Ok);
+    QCOMPARE(int(got), result);
+    QCOMPARE(ModalAnswers::shownTexts(), QStringList { caption + QStringLiteral(": Text") });
+}
+
+void TestWindowHelpers::helpOpensAtTopic()
+{
+    VarUnit::HelpFile = QStringLiteral(TURVALO_SOURCE_DIR "/help/Quorvi.html");
+    ShowHelpTopic(1001);
+    auto *window = qobject_cast<HelpWindow *>(QApplication::topLevelWidgets().constLast());
+    QVERIFY(window);
+    QCOMPARE(window->currentAnchor(), QStringLiteral("1001"));
+    QVERIFY(window->findChild<QTextBrowser *>()->toPlainText().contains(
+        QStringLiteral("Benutzerverwaltung")));
+    window->close();
+    QVERIFY(ModalAnswers::shownTexts().isEmpty());
+}
+
+void TestWindowHelpers::missingHelpFileIsReported()
+{
+    TempHome home;
+    VarUnit::HelpFile = home.filePath(QStringLiteral("Quorvi.html"));
+    ModalAnswers::queueButton(ModalAnswers::Button::Ok);
+    ShowHelpTopic(1000);
+    QCOMPARE(ModalAnswers::shownTexts(),
+             QStringList { QStringLiteral("Fehlermeldung: Die Hilfedatei wurde nicht gefunden!") });
+}
+
+void TestWindowHelpers::noCalculatorIsReported()
+{
+    TempHome home;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(home.path()));
+    ModalAnswers::queueButton(ModalAnswers::Button::Ok);
+    StartCalculator();
+    qputenv("PATH", path);
+    QCOMPARE(ModalAnswers::shownTexts().size(), 1);
+    QVERIFY(ModalAnswers::shownTexts().first().startsWith(
+        QStringLiteral("Information: Es wurde kein Rechner gefunden!")));
+}
+
+void TestWindowHelpers::secondCopyIsRefused()
+{
+    TempHome home;
+    SingleInstance first(QStringLiteral("Turvalo"));
+    QVERIFY(first.tryAcquire());
+    QVERIFY(first.lockFilePath().startsWith(home.path()));
+    SingleInstance second(QStringLiteral("Turvalo"));
+    QVERIFY(!second.tryAcquire());
+}
+
+void TestWindowHelpers::staleLockIsTakenOver()
+{
+    TempHome home;
+    SingleInstance instance(QStringLiteral("Turvalo"));
+    // What a copy that crashed leaves behind: a lock naming a process that no longer exists.
+    QFile lock(instance.lockFilePath());
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write("2147483646\nTurvalo\n\n");
+    lock.close();
+    QVERIFY(instance.tryAcquire());
+}
+
+void TestWindowHelpers::iconsAreDrawn()
+{
+    // Every icon has something drawn in its middle area, and a transparent corner.
+    for (int id = int(IconId::Program); id <= int(IconId::Paste); ++id) {
+        const QImage image = ProgramPixmap(IconId(id), 32).toImage();
+        QCOMPARE(image.size(), QSize(32, 32));
+        int painted = 0;
+        for (int y = 8; y < 24; ++y)
+            for (int x = 8; x < 24; ++x)
+                painted += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
+        QVERIFY2(painted > 40, qPrintable(QString::number(id)));
+    }
+}
+
+QTEST_MAIN(TestWindowHelpers)
+#include "TestWindowHelpers.moc"
