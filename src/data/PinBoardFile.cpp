@@ -81,7 +81,8 @@ Status PinBoardFile::load(const QString &path)
 
 Status PinBoardFile::save(const QString &path) const
 {
-    if (!m_unreadablePath.isEmpty() && QFileInfo(path) == QFileInfo(m_unreadablePath))
+    if (!m_unreadablePath.isEmpty()
+        && QFileInfo(path).absoluteFilePath() == QFileInfo(m_unreadablePath).absoluteFilePath())
         return Status::failure(QStringLiteral("Die Notizen wurden nicht gespeichert, weil die "
                                               "Datei \"%1\" nicht gelesen werden konnte.")
                                    .arg(FileIo::fileNameOf(path)));
