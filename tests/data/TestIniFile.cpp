@@ -37,6 +37,7 @@ private:
 
 void TestIniFile::init()
 {
+    m_home.reset(); // restores the environment before the next home takes it over
     m_home = std::make_unique<TempHome>();
     QVERIFY(m_home->isValid());
 }
