@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TShiftRecord.h"
 #include "TUserSettings.h"
 
 #include <QString>
@@ -23,5 +24,7 @@ inline QString CurrentPlan; // "MM.yyyy"
 inline QString CurrentYear; // "yyyy"
 
 inline TUserSettings UserSettings;
+// Every shift module operation goes through this one record.
+inline TShiftRecord ShiftRecordBuffer;
 
 } // namespace VarUnit
