@@ -1,6 +1,7 @@
 #include "Hours.h"
 
 #include "GermanFormats.h"
+#include "TMonthPlan.h"
 
 #include <cmath>
 
@@ -116,4 +117,12 @@ QString SumHoursList(const QStringList &hours)
     if (sum > 0)
         return GermanFormats::NumberText(sum);
     return QStringLiteral("0,00");
+}
+
+QString SumHours(const TMonthPlan &plan)
+{
+    QStringList hours;
+    for (int row = 1; row < plan.rowCount(); ++row)
+        hours.append(plan.cell(HoursColumn, row));
+    return SumHoursList(hours);
 }

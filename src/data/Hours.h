@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class TMonthPlan;
+
 // Net working hours from the "Dienstzeit" and "Pausen" texts, and the totals of hour texts.
 
 // The blank form of the hours mask, returned for a working time that cannot be used.
@@ -24,3 +26,6 @@ bool IsValidWorkTime(const QString &workTime);
 // The total of hour texts as "%f", or "0,00" when the total is not above zero. The texts are
 // read as decimal numbers, so "7:30" counts as 7,30.
 QString SumHoursList(const QStringList &hours);
+
+// SumHoursList over the "Stunden" cells of the day rows of a plan.
+QString SumHours(const TMonthPlan &plan);

@@ -1,4 +1,5 @@
 #include "Hours.h"
+#include "TMonthPlan.h"
 
 #include <QTest>
 
@@ -15,6 +16,7 @@ private Q_SLOTS:
     void isValidWorkTime();
     void sums_data();
     void sums();
+    void sumOfPlan();
 };
 
 void TestHours::calcWorkHours_data()
@@ -154,6 +156,26 @@ void TestHours::sums()
     QFETCH(QStringList, texts);
     QFETCH(QString, sum);
     QCOMPARE(SumHoursList(texts), sum);
+}
+
+void TestHours::sumOfPlan()
+{
+    TMonthPlan plan;
+    plan.setRowCount(32);
+    QCOMPARE(SumHours(plan), QStringLiteral("0,00"));
+
+    // The header row is not a day; the last day counts.
+    plan.setCell(HoursColumn, 0, QStringLiteral("100,00"));
+    const QStringList cells { "7,75", " 8,00", "7.5", "7:30", " ", "," };
+    for (int i = 0; i < cells.size(); ++i)
+        plan.setCell(HoursColumn, i + 1, cells.at(i));
+    plan.setCell(HoursColumn, 31, QStringLiteral("1,00"));
+    QCOMPARE(SumHours(plan), QStringLiteral("31,55"));
+
+    TMonthPlan negative;
+    negative.setRowCount(29);
+    negative.setCell(HoursColumn, 3, QStringLiteral("-2,00"));
+    QCOMPARE(SumHours(negative), QStringLiteral("0,00"));
 }
 
 QTEST_GUILESS_MAIN(TestHours)
