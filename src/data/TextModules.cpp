@@ -40,8 +40,10 @@ QString parseRecords(const QString &path, const QByteArray &bytes, QList<TShiftR
         bool clamped = false;
         records.append(TShiftRecord::fromBytes(
             QByteArrayView(bytes).sliced(i * TShiftRecord::Size, TShiftRecord::Size), &clamped));
-        if (clamped)
+        if (clamped && clampedNumbers.size() < 10)
             clampedNumbers.append(QString::number(i + 1));
+        else if (clamped && clampedNumbers.size() == 10)
+            clampedNumbers.append(QStringLiteral("…"));
     }
 
     const qsizetype rest = bytes.size() - count * TShiftRecord::Size;
@@ -53,9 +55,13 @@ QString parseRecords(const QString &path, const QByteArray &bytes, QList<TShiftR
         message += QStringLiteral("\n\nDie letzten %1 Byte ergeben keinen vollständigen "
                                   "Textbaustein und wurden nicht gelesen.")
                        .arg(rest);
-    if (!clampedNumbers.isEmpty())
-        message += QStringLiteral("\n\nIm Textbaustein Nr. %1 ist eine Textlänge größer als ihr "
-                                  "Feld; der Text wurde gekürzt.")
+    if (clampedNumbers.size() == 1)
+        message += QStringLiteral("\n\nIm Textbaustein Nr. %1 ist ein Text länger als sein Feld "
+                                  "angegeben; er wurde gekürzt.")
+                       .arg(clampedNumbers.first());
+    else if (clampedNumbers.size() > 1)
+        message += QStringLiteral("\n\nIn den Textbausteinen Nr. %1 sind Texte länger als ihr "
+                                  "Feld angegeben; sie wurden gekürzt.")
                        .arg(clampedNumbers.join(QLatin1String(", ")));
     message += QStringLiteral("\n\nAlle vollständigen Textbausteine wurden geladen.");
     return message;
