@@ -2,6 +2,7 @@
 
 #include "Status.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -26,7 +27,7 @@ struct PlanLoadResult
     enum Outcome {
         Ok,
         DayCheckFailed, // loaded, but a day line is damaged: repair the day column
-        Error, // nothing loaded, the plan is unchanged; message says why
+        Error, // nothing loaded, the plan is unchanged; message is the text to show
     };
     Outcome outcome = Ok;
     QString message;
@@ -34,7 +35,7 @@ struct PlanLoadResult
     bool loaded() const { return outcome != Error; }
 };
 
-// A plan file is never larger than this; anything bigger is not read.
+// Larger files are refused unread; a plan of 32 rows is a few kilobytes.
 constexpr qint64 MaxPlanFileSize = 16 * 1024 * 1024;
 // The header and the days of the longest month.
 constexpr int MaxPlanRows = 32;
