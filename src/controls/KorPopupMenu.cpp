@@ -1,0 +1,92 @@
+#include "KorPopupMenu.h"
+
+#include "ControlFonts.h"
+
+#include <QActionEvent>
+#include <QStyleOptionMenuItem>
+
+TKorPopupMenu::TKorPopupMenu(QWidget *parent)
+    : TKorPopupMenu(QString(), parent)
+{ }
+
+TKorPopupMenu::TKorPopupMenu(const QString &title, QWidget *parent)
+    : QMenu(title, parent)
+{
+    QMenu::setFont(ControlFonts::Tahoma(8));
+    setStyle(TKorMenuStyle::Instance());
+}
+
+TKorPopupMenu::~TKorPopupMenu()
+{
+    if (FMenuDesigner)
+        FMenuDesigner->DeleteChangeEvent(this);
+}
+
+void TKorPopupMenu::setFont(const QFont &font)
+{
+    QMenu::setFont(font);
+    Relayout();
+}
+
+void TKorPopupMenu::setMenuDesigner(TKorMenuDesigner *designer)
+{
+    if (FMenuDesigner)
+        FMenuDesigner->DeleteChangeEvent(this);
+    FMenuDesigner = designer;
+    if (FMenuDesigner)
+        FMenuDesigner->AddChangeEvent(this);
+    update();
+}
+
+void TKorPopupMenu::setBoldCaption(bool bold)
+{
+    FBoldCaption = bold;
+    Relayout();
+}
+
+void TKorPopupMenu::setShowItemHint(bool show)
+{
+    FShowItemHint = show;
+    Relayout();
+}
+
+TKorPopupMenu *TKorPopupMenu::AddMenu(const QString &title)
+{
+    auto *menu = new TKorPopupMenu(title, this);
+    menu->setFont(font());
+    menu->setMenuDesigner(FMenuDesigner);
+    menu->setBoldCaption(FBoldCaption);
+    menu->setShowItemHint(FShowItemHint);
+    addMenu(menu);
+    return menu;
+}
+
+TMenuColors TKorPopupMenu::CurrentMenuColors() const
+{
+    return FMenuDesigner ? FMenuDesigner->MenuColors() : TMenuColors::Silver();
+}
+
+void TKorPopupMenu::initStyleOption(QStyleOptionMenuItem *option, const QAction *action) const
+{
+    QMenu::initStyleOption(option, action);
+    if (!action || action->isSeparator())
+        return;
+    const QString hint = action->statusTip();
+    if (FShowItemHint && !hint.isEmpty()) {
+        option->text += TKorMenuStyle::HintSeparator + hint;
+        option->font.setBold(FBoldCaption);
+    } else {
+        option->font.setBold(false);
+    }
+}
+
+void TKorPopupMenu::Relayout()
+{
+    // The menu measures its items again when it receives an action change.
+    const auto list = actions();
+    for (QAction *action : list) {
+        QActionEvent event(QEvent::ActionChanged, action);
+        QMenu::actionEvent(&event);
+    }
+    update();
+}
