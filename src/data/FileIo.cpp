@@ -45,7 +45,9 @@ Status writeAll(const QString &path, const QByteArray &bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return Status::failure(writeFailedMessage(path));
-    if (!writeAll(file, bytes) || !file.commit()) {
+    // flush() before commit(): a write that fails only when the buffer goes out (a full disk)
+    // must not replace the old file with a short one.
+    if (!writeAll(file, bytes) || !file.flush() || !file.commit()) {
         file.cancelWriting();
         return Status::failure(writeFailedMessage(path));
     }

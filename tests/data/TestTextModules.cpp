@@ -380,9 +380,6 @@ void TestTextModules::failedWritesKeepOldFile()
 
     // Each change rewrites the file; a write that fails must not cost the old one.
     Status status = DeleteShiftRecord(m_shift, 0);
-    // FileIo::writeAll checks neither the flush nor the error it leaves before committing, so
-    // a write that fails at the end (full disk) replaces the file with its first bytes.
-    QEXPECT_FAIL("", "FileIo::writeAll commits a short file when the write fails at flush", Abort);
     QVERIFY(!status.ok());
     QVERIFY(status.message().contains(QStringLiteral("\"shift.tmd\"")));
     QCOMPARE(fileBytes(m_shift), fixtureBytes());
