@@ -309,8 +309,7 @@ QWidget *InfoCaps()
     auto *layout = new QGridLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    const QString text = QStringLiteral(
-        "Wählen Sie einen Ordner, in den die Daten des Benutzers kopiert werden sollen.");
+    const QString text = QStringLiteral("Wählen Sie den Ordner, in den die Daten kopiert werden.");
     auto add = [&](TVistaInfoCap::TInfoStyle style, bool quad, const QString &title, int row,
                    int column) {
         auto *cap = new TVistaInfoCap;
@@ -319,7 +318,7 @@ QWidget *InfoCaps()
         cap->setTitle(title);
         cap->setText(text);
         cap->setButtomLine(true);
-        cap->setFixedSize(236, 60);
+        cap->setFixedSize(236, 62);
         layout->addWidget(cap, row, column);
         return cap;
     };
