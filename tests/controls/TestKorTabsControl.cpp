@@ -39,6 +39,7 @@ private Q_SLOTS:
     void setTabIndex();
     void beforeChangeCanRefuse();
     void clickOnlyChangesInactiveTabs();
+    void pointerEntersAndLeaves();
     void replacingItems_data();
     void replacingItems();
     void itemsReplacedFromClickHandler();
@@ -134,6 +135,26 @@ void TestKorTabsControl::clickOnlyChangesInactiveTabs()
     QTest::mouseClick(strip.Tab(2), Qt::LeftButton);
     QCOMPARE(changes.count(), 1);
     QCOMPARE(strip.TabIndex(), 2);
+}
+
+void TestKorTabsControl::pointerEntersAndLeaves()
+{
+    TKorTabsControl strip;
+    strip.resize(400, 24);
+    strip.setTabItems(Items(2));
+    TKorTab *tab = strip.Tab(0);
+    const QPoint inside(tab->width() / 2, tab->height() / 2);
+    QEnterEvent enter(inside, tab->mapTo(&strip, inside), tab->mapToGlobal(inside));
+    QCoreApplication::sendEvent(tab, &enter);
+    QVERIFY(tab->Entered());
+    const int upperHalfLastLine = strip.height() - tab->height() + tab->height() / 2 - 1;
+    QCOMPARE(strip.grab().toImage().pixelColor(tab->x() + 1, upperHalfLastLine),
+             QColor(0xBF, 0xDA, 0xEF));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(tab, &leave);
+    QVERIFY(!tab->Entered());
+    QCOMPARE(strip.grab().toImage().pixelColor(tab->x() + 1, upperHalfLastLine),
+             QColor(0xD9, 0xE0, 0xE4));
 }
 
 void TestKorTabsControl::replacingItems_data()
