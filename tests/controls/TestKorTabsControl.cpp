@@ -124,8 +124,6 @@ void TestKorTabsControl::clickOnlyChangesInactiveTabs()
     strip.setTabItems(Items(3));
     strip.setTabIndex(0);
     QSignalSpy changes(&strip, &TKorTabsControl::OnChange);
-    QSignalSpy asked(&strip, &TKorTabsControl::OnBeforeChange);
-    Q_UNUSED(asked);
 
     QTest::mouseClick(strip.Tab(2), Qt::LeftButton);
     QCOMPARE(strip.TabIndex(), 2);
@@ -181,7 +179,8 @@ void TestKorTabsControl::replacingItems()
     strip.setTabItems(Items(5));
     strip.setTabIndex(index);
     QSignalSpy changes(&strip, &TKorTabsControl::OnChange);
-    QSignalSpy asked(&strip, &TKorTabsControl::OnBeforeChange);
+    int asked = 0;
+    connect(&strip, &TKorTabsControl::OnBeforeChange, this, [&asked](int, bool &) { ++asked; });
 
     strip.setTabItems(Items(newCount));
 
@@ -190,7 +189,7 @@ void TestKorTabsControl::replacingItems()
     QCOMPARE(strip.TabIndex(), expectedIndex);
     QCOMPARE(ActiveTabs(strip), QList<int>());
     QCOMPARE(changes.count(), 0);
-    QCOMPARE(asked.count(), 0);
+    QCOMPARE(asked, 0);
 
     // The owner shows the active tab by setting the index again.
     strip.setTabIndex(strip.TabIndex());
