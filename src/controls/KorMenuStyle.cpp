@@ -171,7 +171,7 @@ void TKorMenuStyle::DrawMenuItem(const QStyleOptionMenuItem *item, QPainter *p,
             DrawTick(p, box, colors.CheckedArrow);
     }
     if (!item->icon.isNull()) {
-        QImage icon = item->icon.pixmap(16, 16).toImage();
+        QImage icon = TransparentIcon(item->icon.pixmap(16, 16).toImage());
         if (!enabled)
             icon = GrayIcon(icon);
         p->drawImage(r.left() + 4, r.top() + 2, icon);
@@ -295,7 +295,7 @@ void TKorMenuStyle::drawComplexControl(ComplexControl control, const QStyleOptio
     }
     QImage icon;
     if (!button->icon.isNull()) {
-        icon = button->icon.pixmap(button->iconSize).toImage();
+        icon = TransparentIcon(button->icon.pixmap(button->iconSize).toImage());
         if (!enabled)
             icon = GrayIcon(icon);
     }
