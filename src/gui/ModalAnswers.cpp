@@ -12,6 +12,7 @@ struct State
     QQueue<Button> buttons;
     QQueue<std::optional<QString>> texts;
     QQueue<std::optional<QColor>> colors;
+    QQueue<DialogHandler> dialogs;
     QStringList shown;
     bool strict = false;
 };
@@ -37,6 +38,18 @@ void queueText(const std::optional<QString> &text)
 void queueColor(const std::optional<QColor> &color)
 {
     state().colors.enqueue(color);
+}
+
+void queueDialogHandler(DialogHandler handler)
+{
+    state().dialogs.enqueue(std::move(handler));
+}
+
+std::optional<DialogHandler> takeDialogHandler()
+{
+    if (state().dialogs.isEmpty())
+        return std::nullopt;
+    return state().dialogs.dequeue();
 }
 
 std::optional<Button> takeButton()
@@ -92,6 +105,7 @@ void reset()
     s.buttons.clear();
     s.texts.clear();
     s.colors.clear();
+    s.dialogs.clear();
     s.shown.clear();
 }
 

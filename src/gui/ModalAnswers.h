@@ -4,7 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+
+class QDialog;
 
 // Answers given in advance to the program's modal dialogs, so that tests can run a modal flow
 // without a person. Each dialog wrapper first looks here; with no answer queued it shows the real
@@ -16,10 +19,14 @@ enum class Button { Ok, Yes, No, Cancel };
 void queueButton(Button button);
 void queueText(const std::optional<QString> &text); // nullopt: the dialog was cancelled
 void queueColor(const std::optional<QColor> &color);
+// Works one of the program's own dialogs (see ExecDialog) in place of a person.
+using DialogHandler = std::function<void(QDialog &)>;
+void queueDialogHandler(DialogHandler handler);
 
 std::optional<Button> takeButton();
 std::optional<std::optional<QString>> takeText();
 std::optional<std::optional<QColor>> takeColor();
+std::optional<DialogHandler> takeDialogHandler();
 
 // Every message, question and input prompt shown or answered, in order ("caption: text").
 const QStringList &shownTexts();

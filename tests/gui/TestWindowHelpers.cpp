@@ -1,4 +1,5 @@
 #include "Calculator.h"
+#include "DialogExec.h"
 #include "HelpWindow.h"
 #include "MessageBoxes.h"
 #include "ModalAnswers.h"
@@ -9,6 +10,7 @@
 #include "VarUnit.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QTest>
 #include <QTextBrowser>
@@ -27,6 +29,7 @@ private Q_SLOTS:
     void secondCopyIsRefused();
     void staleLockIsTakenOver();
     void iconsAreDrawn();
+    void dialogHandlerWorksTheDialog();
 };
 
 void TestWindowHelpers::init()
@@ -141,6 +144,22 @@ void TestWindowHelpers::iconsAreDrawn()
                 painted += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
         QVERIFY2(painted > 40, qPrintable(QString::number(id)));
     }
+}
+
+void TestWindowHelpers::dialogHandlerWorksTheDialog()
+{
+    QDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("Neuer Dienstplan..."));
+    bool visibleInHandler = false;
+    ModalAnswers::queueDialogHandler([&visibleInHandler](QDialog &shown) {
+        visibleInHandler = shown.isVisible();
+        shown.accept();
+    });
+    QCOMPARE(ExecDialog(dialog), int(QDialog::Accepted));
+    QVERIFY(visibleInHandler);
+
+    ModalAnswers::queueDialogHandler([](QDialog &shown) { shown.reject(); });
+    QCOMPARE(ExecDialog(dialog), int(QDialog::Rejected));
 }
 
 QTEST_MAIN(TestWindowHelpers)
