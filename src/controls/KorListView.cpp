@@ -21,6 +21,7 @@ public:
     {
         setSectionsClickable(true);
         setHighlightSections(false);
+        setStretchLastSection(true);
     }
 
 protected:
