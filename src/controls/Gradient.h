@@ -16,10 +16,6 @@ QList<QColor> GradientLineColors(int height, const QList<QColor> &colors);
 // Fills the rectangle line by line with those colours. The painter's state is restored.
 void DrawMultiGradient(QPainter &painter, const QRect &rect, const QList<QColor> &colors);
 
-// The common two-colour case, top to bottom.
-void DrawVerticalGradient(QPainter &painter, const QRect &rect, const QColor &top,
-                          const QColor &bottom);
-
 // An icon whose top-left pixel colour stands for "transparent".
 QImage TransparentIcon(const QImage &icon);
 

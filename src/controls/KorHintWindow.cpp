@@ -1,6 +1,7 @@
 #include "KorHintWindow.h"
 
 #include "Gradient.h"
+#include "VistaPaint.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -209,7 +210,7 @@ void TKorHintWindow::resizeEvent(QResizeEvent *event)
 void TKorHintWindow::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    DrawVerticalGradient(p, rect(), FHintColor1, FHintColor2);
+    VistaPaint::VerticalGradient(p, rect(), FHintColor1, FHintColor2);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(FHintLineColor);
     p.setBrush(Qt::NoBrush);

@@ -28,7 +28,7 @@ public:
         const bool selected = option.state & QStyle::State_Selected;
         const auto [top, bottom] = TKorListBox::RowColors(selected, FList->hasFocus());
         painter->save();
-        DrawVerticalGradient(*painter, r, top, bottom);
+        DrawMultiGradient(*painter, r, { top, bottom });
         painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), TKorListBox::RowLineColor());
         int textX = r.left() + 6;
         if (!FList->ListBitmap().isNull()) {

@@ -28,7 +28,7 @@ protected:
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
     {
         painter->save();
-        DrawVerticalGradient(*painter, rect, FView->ColStartColor(), FView->ColEndColor());
+        DrawMultiGradient(*painter, rect, { FView->ColStartColor(), FView->ColEndColor() });
         if (FView->HeaderFrame()) {
             painter->setPen(FView->ColFrameColor());
             painter->drawLine(rect.topRight(), rect.bottomRight());
@@ -79,7 +79,7 @@ public:
         const bool selected = option.state & QStyle::State_Selected;
         const auto [top, bottom] = TKorListBox::RowColors(selected, FView->hasFocus());
         painter->save();
-        DrawVerticalGradient(*painter, r, top, bottom);
+        DrawMultiGradient(*painter, r, { top, bottom });
         painter->setPen(TKorListView::GridLineColor());
         painter->drawLine(r.bottomLeft(), r.bottomRight());
         painter->drawLine(r.topRight(), r.bottomRight());

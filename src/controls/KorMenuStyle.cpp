@@ -1,6 +1,7 @@
 #include "KorMenuStyle.h"
 
 #include "Gradient.h"
+#include "VistaPaint.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -25,8 +26,8 @@ void DrawQuadRounded(QPainter *p, const QRect &r, const QColor &c1, const QColor
     QPainterPath path;
     path.addRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
     p->setClipPath(path);
-    DrawVerticalGradient(*p, QRect(r.left(), r.top(), r.width(), r.height() / 2), c1, c2);
-    DrawVerticalGradient(
+    VistaPaint::VerticalGradient(*p, QRect(r.left(), r.top(), r.width(), r.height() / 2), c1, c2);
+    VistaPaint::VerticalGradient(
         *p, QRect(r.left(), r.top() + r.height() / 2, r.width(), r.height() - r.height() / 2), c3,
         c4);
     p->setClipping(false);
@@ -45,7 +46,7 @@ void DrawRoundedGradient(QPainter *p, const QRect &r, const QColor &top, const Q
     QPainterPath path;
     path.addRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
     p->setClipPath(path);
-    DrawVerticalGradient(*p, r, top, bottom);
+    VistaPaint::VerticalGradient(*p, r, top, bottom);
     p->setClipping(false);
     p->setRenderHint(QPainter::Antialiasing);
     p->setPen(frame);

@@ -2,6 +2,7 @@
 
 #include "ControlFonts.h"
 #include "Gradient.h"
+#include "VistaPaint.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -151,11 +152,14 @@ void TVistaQuadButton::paintEvent(QPaintEvent *)
     const TButtonState state = CurrentState();
     const TStateColors colors = StateColors(FStyle, state);
     if (state == bsPressed) {
-        DrawVerticalGradient(p, QRect(0, 0, w, h - h / 2), colors.lowerEnd, colors.lowerStart);
-        DrawVerticalGradient(p, QRect(0, h - h / 2, w, h / 2), colors.upperEnd, colors.upperStart);
+        VistaPaint::VerticalGradient(p, QRect(0, 0, w, h - h / 2), colors.lowerEnd,
+                                     colors.lowerStart);
+        VistaPaint::VerticalGradient(p, QRect(0, h - h / 2, w, h / 2), colors.upperEnd,
+                                     colors.upperStart);
     } else {
-        DrawVerticalGradient(p, QRect(0, 0, w, h / 2), colors.upperStart, colors.upperEnd);
-        DrawVerticalGradient(p, QRect(0, h / 2, w, h - h / 2), colors.lowerStart, colors.lowerEnd);
+        VistaPaint::VerticalGradient(p, QRect(0, 0, w, h / 2), colors.upperStart, colors.upperEnd);
+        VistaPaint::VerticalGradient(p, QRect(0, h / 2, w, h - h / 2), colors.lowerStart,
+                                     colors.lowerEnd);
     }
 
     int iconWidth = 0;

@@ -2,6 +2,7 @@
 
 #include "ControlFonts.h"
 #include "Gradient.h"
+#include "VistaPaint.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -132,7 +133,7 @@ void TVistaQuadCheckBox::paintEvent(QPaintEvent *)
         bottom = hot ? QColor(0xC5, 0xD9, 0xE0) : QColor(0xDC, 0xDC, 0xDC);
         symbol = QColor(0, 0, 0);
     }
-    DrawVerticalGradient(p, box.adjusted(1, 1, -1, -1), top, bottom);
+    VistaPaint::VerticalGradient(p, box.adjusted(1, 1, -1, -1), top, bottom);
     p.setPen(BoxFrameColor());
     if (FRoundEdge) {
         p.setRenderHint(QPainter::Antialiasing);

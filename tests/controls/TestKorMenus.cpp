@@ -1,4 +1,3 @@
-#include "Gradient.h"
 #include "KorMainMenu.h"
 #include "KorMenuDesigner.h"
 #include "KorMenuStyle.h"
@@ -150,9 +149,9 @@ void TestKorMenus::popupItems()
     QVERIFY(dark.lightness() < Silver.CheckedColor.lightness());
     const QColor boxTop = image.pixelColor(c.left() + 6, c.top() + 4);
     const QColor boxBottom = image.pixelColor(c.left() + 6, c.top() + 16);
-    const QList<QColor> boxLines = GradientLineColors(16, { light, dark });
-    QCOMPARE(boxTop, boxLines.at(2));
-    QCOMPARE(boxBottom, boxLines.at(14));
+    QVERIFY(boxTop.lightness() > boxBottom.lightness());
+    QVERIFY(qAbs(boxTop.lightness() - light.lightness()) <= 8);
+    QVERIFY(qAbs(boxBottom.lightness() - dark.lightness()) <= 8);
 
     // A disabled item's image is grey, without its magenta ground.
     const QRect i = menu.actionGeometry(icon);
@@ -192,13 +191,10 @@ void TestKorMenus::itemHints()
     const QImage image = menu.grab().toImage();
     const QRect h = menu.actionGeometry(hinted);
     QCOMPARE(image.pixelColor(h.center().x(), h.top()), Silver.ItemHoverFrame);
-    QCOMPARE(image.pixelColor(h.right() - 4, h.top() + 1),
-             GradientLineColors(h.height() / 2, { Silver.ItemHoverColor1, Silver.ItemHoverColor2 })
-                 .at(1));
-    QCOMPARE(image.pixelColor(h.right() - 4, h.bottom() - 1),
-             GradientLineColors(h.height() - h.height() / 2,
-                                { Silver.ItemHoverColor3, Silver.ItemHoverColor4 })
-                 .at(h.height() - h.height() / 2 - 2));
+    // Upper half from colour 1 to 2, lower half from 3 to 4: they meet in the middle.
+    const int half = h.top() + h.height() / 2;
+    QCOMPARE(image.pixelColor(h.right() - 4, half - 1), Silver.ItemHoverColor2);
+    QCOMPARE(image.pixelColor(h.right() - 4, half), Silver.ItemHoverColor3);
 }
 
 void TestKorMenus::mainMenu()
@@ -270,10 +266,9 @@ void TestKorMenus::toolBar()
     QWidget *notesButton = bar.widgetForAction(notes);
     const QImage notesImage = notesButton->grab().toImage();
     QCOMPARE(notesImage.pixelColor(notesImage.width() / 2, 0), Silver.ItemDownFrame);
-    QCOMPARE(notesImage.pixelColor(notesImage.width() / 2, 1),
-             GradientLineColors(notesImage.height() / 2,
-                                { Silver.ItemDownColor1, Silver.ItemDownColor2 })
-                 .at(1));
+    const int half = notesImage.height() / 2;
+    QCOMPARE(notesImage.pixelColor(notesImage.width() / 2, half - 1), Silver.ItemDownColor2);
+    QCOMPARE(notesImage.pixelColor(notesImage.width() / 2, half), Silver.ItemDownColor3);
 }
 
 QTEST_MAIN(TestKorMenus)

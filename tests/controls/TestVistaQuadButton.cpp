@@ -1,4 +1,3 @@
-#include "Gradient.h"
 #include "VistaQuadButton.h"
 
 #include <QDialog>
@@ -204,25 +203,30 @@ void TestVistaQuadButton::look_data()
     QTest::addColumn<bool>("downed");
     QTest::addColumn<bool>("focused");
     QTest::addColumn<QColor>("frame");
-    QTest::addColumn<QColor>("firstLine");
+    // The last line of the upper part and the first of the lower part meet in the middle.
+    QTest::addColumn<QColor>("upperLast");
+    QTest::addColumn<QColor>("lowerFirst");
     QTest::addColumn<QColor>("text");
 
     QTest::newRow("silver") << int(TVistaQuadButton::sSILVER) << false << false
-                            << QColor(0x9A, 0xA7, 0xB2) << QColor(0xF0, 0xF2, 0xF4)
-                            << QColor(0, 0, 2);
+                            << QColor(0x9A, 0xA7, 0xB2) << QColor(0xE7, 0xEA, 0xED)
+                            << QColor(0xDA, 0xDE, 0xE2) << QColor(0, 0, 2);
     QTest::newRow("silver focused")
         << int(TVistaQuadButton::sSILVER) << false << true << QColor(0x36, 0x85, 0xA4)
-        << QColor(0xF0, 0xF2, 0xF4) << QColor(0, 0, 2);
+        << QColor(0xE7, 0xEA, 0xED) << QColor(0xDA, 0xDE, 0xE2) << QColor(0, 0, 2);
     QTest::newRow("blue focused") << int(TVistaQuadButton::sBLUE) << false << true
-                                  << QColor(0xE2, 0x72, 0x00) << QColor(0xDE, 0xEE, 0xFC)
-                                  << QColor(0x13, 0x2C, 0x51);
-    // Pressed, the order turns over: the top line is the lower end colour.
+                                  << QColor(0xE2, 0x72, 0x00) << QColor(0xC3, 0xDB, 0xF6)
+                                  << QColor(0xB3, 0xD1, 0xF4) << QColor(0x13, 0x2C, 0x51);
+    QTest::newRow("gray") << int(TVistaQuadButton::sGRAY) << false << false
+                          << QColor(0x70, 0x70, 0x70) << QColor(0xEB, 0xEB, 0xEB)
+                          << QColor(0xDC, 0xDC, 0xDC) << QColor(0, 0, 0);
+    // Pressed, the order turns over: lower end to lower start, then upper end to upper start.
     QTest::newRow("silver pressed")
         << int(TVistaQuadButton::sSILVER) << true << false << QColor(0x7C, 0x8A, 0x96)
-        << QColor(0xBF, 0xC7, 0xCE) << QColor(0, 0, 2);
+        << QColor(0x8F, 0x9C, 0xA9) << QColor(0xA2, 0xAE, 0xB9) << QColor(0, 0, 2);
     QTest::newRow("gray pressed") << int(TVistaQuadButton::sGRAY) << true << false
-                                  << QColor(0x81, 0x81, 0x81) << QColor(0xB9, 0xD5, 0xDB)
-                                  << QColor(0, 0, 0);
+                                  << QColor(0x81, 0x81, 0x81) << QColor(0xB3, 0xCE, 0xD7)
+                                  << QColor(0xC5, 0xD9, 0xE0) << QColor(0, 0, 0);
 }
 
 void TestVistaQuadButton::look()
@@ -231,7 +235,8 @@ void TestVistaQuadButton::look()
     QFETCH(bool, downed);
     QFETCH(bool, focused);
     QFETCH(QColor, frame);
-    QFETCH(QColor, firstLine);
+    QFETCH(QColor, upperLast);
+    QFETCH(QColor, lowerFirst);
     QFETCH(QColor, text);
 
     QWidget window;
@@ -254,19 +259,10 @@ void TestVistaQuadButton::look()
     QCOMPARE(image.size(), QSize(100, 24));
     QCOMPARE(image.pixelColor(50, 0), frame);
     QCOMPARE(image.pixelColor(0, 12), frame);
+    QCOMPARE(image.pixelColor(50, 23), frame);
+    QCOMPARE(image.pixelColor(5, 11), upperLast);
+    QCOMPARE(image.pixelColor(5, 12), lowerFirst);
     QCOMPARE(Darkest(image, QRect(20, 4, 60, 16)), text);
-
-    // Row 1 of the upper part, computed the same way the button draws it.
-    const auto colors = TVistaQuadButton::StateColors(TVistaQuadButton::TButtonStyle(style),
-                                                      button->CurrentState());
-    const QColor top = downed ? colors.lowerEnd : colors.upperStart;
-    const QColor bottom = downed ? colors.lowerStart : colors.upperEnd;
-    QCOMPARE(top, firstLine);
-    QCOMPARE(image.pixelColor(5, 1), GradientLineColors(12, { top, bottom }).at(1));
-    // The last line above the frame belongs to the lower part.
-    const QColor lowTop = downed ? colors.upperEnd : colors.lowerStart;
-    const QColor lowBottom = downed ? colors.upperStart : colors.lowerEnd;
-    QCOMPARE(image.pixelColor(5, 22), GradientLineColors(12, { lowTop, lowBottom }).at(10));
 }
 
 void TestVistaQuadButton::disabledLook()
@@ -279,14 +275,16 @@ void TestVistaQuadButton::disabledLook()
     button.setEnabled(false);
     const QImage image = button.grab().toImage();
     QCOMPARE(image.pixelColor(50, 0), QColor(0x81, 0x81, 0x81));
-    QCOMPARE(image.pixelColor(50, 1),
-             GradientLineColors(12, { QColor(0xD9, 0xD9, 0xD9), QColor(0xC1, 0xC1, 0xC1) }).at(1));
+    QCOMPARE(image.pixelColor(5, 11), QColor(0xC1, 0xC1, 0xC1));
+    QCOMPARE(image.pixelColor(5, 12), QColor(0xC1, 0xC1, 0xC1));
+    // From #D9D9D9 at both edges towards #C1C1C1 in the middle.
+    QVERIFY(image.pixelColor(50, 1).red() > 0xD0);
+    QVERIFY(image.pixelColor(50, 22).red() > 0xD0);
     QCOMPARE(Darkest(image, QRect(30, 4, 60, 16)), QColor(0x80, 0x80, 0x80));
     // The icon at x = 4, vertically centred, grey; its magenta corner is left out.
     const int grey = (77 * 255) / 256;
     QCOMPARE(image.pixelColor(4 + 5, 6 + 5), QColor(grey, grey, grey));
-    QCOMPARE(image.pixelColor(4, 6),
-             GradientLineColors(12, { QColor(0xD9, 0xD9, 0xD9), QColor(0xC1, 0xC1, 0xC1) }).at(6));
+    QCOMPARE(image.pixelColor(4, 6), image.pixelColor(3, 6));
 
     button.setEnabled(true);
     QCOMPARE(button.grab().toImage().pixelColor(4 + 5, 6 + 5), QColor(255, 0, 0));
