@@ -2,7 +2,8 @@
 
 #include "ControlFonts.h"
 
-#include <QActionEvent>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QStyleOptionMenuItem>
 
 TKorPopupMenu::TKorPopupMenu(QWidget *parent)
@@ -82,11 +83,8 @@ void TKorPopupMenu::initStyleOption(QStyleOptionMenuItem *option, const QAction 
 
 void TKorPopupMenu::Relayout()
 {
-    // The menu measures its items again when it receives an action change.
-    const auto list = actions();
-    for (QAction *action : list) {
-        QActionEvent event(QEvent::ActionChanged, action);
-        QMenu::actionEvent(&event);
-    }
+    // A style change makes the menu measure its items again.
+    QEvent change(QEvent::StyleChange);
+    QCoreApplication::sendEvent(this, &change);
     update();
 }

@@ -65,7 +65,6 @@ TVistaQuadButton::TVistaQuadButton(QWidget *parent)
 {
     setFont(ControlFonts::Tahoma(8));
     setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_Hover, false);
     resize(100, 24);
 }
 
