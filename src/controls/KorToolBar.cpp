@@ -25,9 +25,6 @@ TKorToolBar::~TKorToolBar()
 void TKorToolBar::setFont(const QFont &font)
 {
     QToolBar::setFont(font);
-    const auto buttons = findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget *button : buttons)
-        button->setFont(font);
 }
 
 void TKorToolBar::setMenuDesigner(TKorMenuDesigner *designer)

@@ -101,6 +101,10 @@ void TestKorLists::listBoxIconAndText()
         for (int x = 16; x < 30 && !ink; ++x)
             ink = qGray(image.pixel(x, y)) < 100;
     QVERIFY(ink);
+
+    list.addItems({ QStringLiteral("Jonas") });
+    list.setItemHeight(20);
+    QCOMPARE(list.visualItemRect(list.item(1)).top(), 20);
 }
 
 void TestKorLists::listViewHeader_data()
