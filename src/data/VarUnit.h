@@ -23,6 +23,9 @@ inline QString CurrentUser;
 inline QString CurrentPlan; // "MM.yyyy"
 inline QString CurrentYear; // "yyyy"
 
+// Index of the chosen printer in the system's printer list; -1 for none.
+inline int PrinterIndex = -1;
+
 inline TUserSettings UserSettings;
 // Every shift module operation goes through this one record.
 inline TShiftRecord ShiftRecordBuffer;

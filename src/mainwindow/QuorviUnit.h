@@ -1,0 +1,184 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+
+class QAction;
+class QTimer;
+class QWidget;
+class TKorMainMenu;
+class TKorMenuDesigner;
+class TKorPopupMenu;
+class TKorTabsControl;
+class TKorToolBar;
+class TMonthPlan;
+class TVistaGradPanel;
+class TVistaQuadSideBar;
+class TVistaQuadStringGrid;
+
+// The program's main window: menu, tool bar, the year and month strips around the plan grid, the
+// side bar and the status bar. Every other window is a modal dialog opened from here.
+class TFormQuorvi : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TFormQuorvi(QWidget *parent = nullptr);
+    // Writes pending plan changes and Quorvi.ini.
+    ~TFormQuorvi() override;
+
+    TKorMenuDesigner *KorMenuDesigner1;
+    TKorMainMenu *KorMainMenu1;
+    TKorToolBar *KorToolBar1;
+    QWidget *PanelTopInfo;
+    TVistaGradPanel *CapUser;
+    TVistaGradPanel *CapPlan;
+    TVistaGradPanel *CapDate;
+    QWidget *PanelBack;
+    TKorTabsControl *TabSetYears;
+    TKorTabsControl *TabSetPlans;
+    TVistaQuadStringGrid *StringGrid1;
+    TVistaQuadSideBar *VSideBar_Right;
+    QWidget *PanelStatus;
+    TVistaGradPanel *StatusCap1;
+    TVistaGradPanel *StatusCap2;
+    TVistaGradPanel *StatusCap3;
+    TVistaGradPanel *StatusCap4;
+    TVistaGradPanel *StatusCap5;
+    TVistaGradPanel *StatusCap6;
+    TVistaGradPanel *StatusCap7;
+    QTimer *Timer1;
+
+    // Menu items; their tool buttons are separate actions with the tool bar's captions and hints.
+    QAction *mPlanUser;
+    QAction *mPlanNew;
+    QAction *mPlanSave;
+    QAction *mPlanDelete;
+    QAction *mExport; // submenu "Ex&portieren"
+    QAction *mExportExel;
+    QAction *mExportWord;
+    QAction *mPrint; // submenu "&Drucken"
+    QAction *mPlanPrint;
+    QAction *mProof;
+    QAction *mYearPlan;
+    QAction *mPlanClose;
+    QAction *mEditCut;
+    QAction *mEditCopy;
+    QAction *mEditPaste;
+    QAction *mEditDelete;
+    QAction *mContacts;
+    QAction *mTextModule;
+    QAction *mOptionConfig;
+    QAction *mBackup;
+    QAction *mOptionCalc;
+    QAction *mHelp;
+    QAction *mInfo;
+    QAction *mKorOnline;
+
+    QAction *tbUser;
+    QAction *tbNew;
+    QAction *tbSave;
+    QAction *tbDelete;
+    QAction *tbExport; // drop-down PopMenuExport
+    QAction *tbPrint; // drop-down PopMenuPrint
+    QAction *tbContacts;
+    QAction *tbTextModule;
+    QAction *tbConfig;
+    QAction *tbHelp;
+    QAction *tbInfo;
+    QAction *tbClose;
+    TKorPopupMenu *PopMenuExport;
+    TKorPopupMenu *PopMenuPrint;
+
+    // The shown plan has changes not yet written.
+    bool PlanModified = false;
+    bool FirstActivation = true;
+    // Activity texts for completion in the "Tätigkeit" column.
+    QStringList JobList;
+
+    void LoadWindowSettings();
+    void SaveWindowSettings();
+    // 0: CapUser, 1: CapPlan; other values do nothing.
+    void SetCaptionPanel(int which, const QString &text);
+    void UpdateRegionStatus();
+    // The "Bemerkung" column takes the grid's remaining width.
+    void FitLastColumn();
+
+    // The plan on screen, taken from or given to the grid.
+    TMonthPlan GridPlan() const;
+    void ShowPlan(const TMonthPlan &plan);
+
+    // Plan navigation and lifecycle.
+    void FillYearTabs();
+    void FillPlanTabs();
+    void TabSetYearsChange();
+    void TabSetPlansChange();
+    void SaveIfModified();
+    void ShowCurrentMonth(bool viewOnly);
+    // The plan files of the user's data folder in name order; names not of the form
+    // MM.yyyy.dpl are left out.
+    static QStringList PlanFiles(const QString &folder);
+
+    // The grid part (the grid's own file).
+    void UpdateStatusCounts();
+    // The side bar part (the side bar's own file).
+    void UpdateHolidayPicture();
+    void LoadPinBoard();
+
+    // Command handlers.
+    void mPlanUserExecute();
+    void mPlanNewExecute();
+    void mPlanSaveExecute();
+    void mPlanDeleteExecute();
+    void mExportExelExecute();
+    void mExportWordExecute();
+    void mPlanPrintExecute();
+    void mProofExecute();
+    void mYearPlanExecute();
+    void mPlanCloseExecute();
+    void mEditCutExecute();
+    void mEditCopyExecute();
+    void mEditPasteExecute();
+    void mEditDeleteExecute();
+    void mContactsExecute();
+    void mTextModuleExecute();
+    void mOptionConfigExecute();
+    void mBackupClick();
+    void mOptionCalcExecute();
+    void mHelpExecute();
+    void mInfoExecute();
+    void mKorOnlineExecute();
+
+    // Command states and the unsaved-changes panel.
+    void Timer1Timer();
+
+    // True once the program was ended from inside (user dialog cancelled without a user, or a
+    // folder that could not be created).
+    bool ProgramEnding() const { return FEnding; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void CreateMenu();
+    void CreateToolBar();
+    void CreatePanels();
+    void SetupGrid();
+    void FormShow();
+    void FormActivate();
+    // Ends the program without the close question; writeData false skips the shutdown writes.
+    void EndProgram(bool writeData);
+    bool SelectTab(TKorTabsControl *strip, const QString &caption);
+    bool SavePlanFile();
+
+    bool FShown = false;
+    bool FEnding = false;
+    bool FSkipShutdownWrites = false;
+    bool FDestroyed = false;
+};
+
+// The caption of a tab of the year or month strip, without the blanks around it.
+QString TabCaption(const TKorTabsControl *strip, int index);
