@@ -155,6 +155,8 @@ void TestVistaQuadButton::mouseClick()
     other->move(0, 30);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     other->setFocus();
     QSignalSpy clicks(button, &TVistaQuadButton::OnClick);
     QSignalSpy downs(button, &TVistaQuadButton::OnMouseDown);

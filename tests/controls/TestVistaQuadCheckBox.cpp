@@ -37,6 +37,8 @@ void TestVistaQuadCheckBox::toggle()
     box->setEnabled(enabled);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     QStringList order;
     QList<bool> states;
     connect(box, &TVistaQuadCheckBox::OnChangeCheck, this, [&](QObject *sender, bool checked) {
