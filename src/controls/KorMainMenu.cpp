@@ -3,6 +3,8 @@
 #include "ControlFonts.h"
 #include "KorPopupMenu.h"
 
+#include <QActionEvent>
+
 TKorMainMenu::TKorMainMenu(QWidget *parent)
     : QMenuBar(parent)
 {
@@ -87,4 +89,15 @@ QList<TKorPopupMenu *> TKorMainMenu::Menus() const
 TMenuColors TKorMainMenu::CurrentMenuColors() const
 {
     return FMenuDesigner ? FMenuDesigner->MenuColors() : TMenuColors::Silver();
+}
+
+void TKorMainMenu::actionEvent(QActionEvent *event)
+{
+    QMenuBar::actionEvent(event);
+    // A plain submenu added the toolkit's way at least takes the look of its parent.
+    if (event->type() == QEvent::ActionAdded) {
+        if (QMenu *menu = event->action()->menu();
+            menu && menu->style() != TKorMenuStyle::Instance())
+            menu->setStyle(TKorMenuStyle::Instance());
+    }
 }

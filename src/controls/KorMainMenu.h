@@ -34,6 +34,9 @@ public:
 
     TMenuColors CurrentMenuColors() const override;
 
+protected:
+    void actionEvent(QActionEvent *event) override;
+
 private:
     QPointer<TKorMenuDesigner> FMenuDesigner;
     bool FBoldCaption = true;

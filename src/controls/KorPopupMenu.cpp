@@ -2,6 +2,7 @@
 
 #include "ControlFonts.h"
 
+#include <QActionEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QStyleOptionMenuItem>
@@ -87,4 +88,15 @@ void TKorPopupMenu::Relayout()
     QEvent change(QEvent::StyleChange);
     QCoreApplication::sendEvent(this, &change);
     update();
+}
+
+void TKorPopupMenu::actionEvent(QActionEvent *event)
+{
+    QMenu::actionEvent(event);
+    // A plain submenu added the toolkit's way at least takes the look of its parent.
+    if (event->type() == QEvent::ActionAdded) {
+        if (QMenu *menu = event->action()->menu();
+            menu && menu->style() != TKorMenuStyle::Instance())
+            menu->setStyle(TKorMenuStyle::Instance());
+    }
 }

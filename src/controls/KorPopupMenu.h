@@ -31,6 +31,7 @@ public:
 
 protected:
     void initStyleOption(QStyleOptionMenuItem *option, const QAction *action) const override;
+    void actionEvent(QActionEvent *event) override;
 
 private:
     void Relayout();

@@ -217,6 +217,11 @@ void TestKorMenus::mainMenu()
     designer.SetBlueColors();
     QVERIFY(file->CurrentMenuColors() == TMenuColors::Blue());
 
+    // Menus added the toolkit's way still take the look.
+    QMenu *plain = bar.addMenu(QStringLiteral("&Extras"));
+    QCOMPARE(plain->style(), TKorMenuStyle::Instance());
+    QCOMPARE(file->addMenu(QStringLiteral("&Export"))->style(), TKorMenuStyle::Instance());
+
     bar.resize(300, 18);
     const QImage image = bar.grab().toImage();
     QCOMPARE(image.pixelColor(290, 9), TMenuColors::Blue().MenuBackColor);
