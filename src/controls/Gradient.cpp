@@ -45,6 +45,12 @@ void DrawMultiGradient(QPainter &painter, const QRect &rect, const QList<QColor>
     painter.restore();
 }
 
+void DrawVerticalGradient(QPainter &painter, const QRect &rect, const QColor &top,
+                          const QColor &bottom)
+{
+    DrawMultiGradient(painter, rect, { top, bottom });
+}
+
 QImage TransparentIcon(const QImage &icon)
 {
     if (icon.isNull())

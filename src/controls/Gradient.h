@@ -16,6 +16,10 @@ QList<QColor> GradientLineColors(int height, const QList<QColor> &colors);
 // Fills the rectangle line by line with those colours. The painter's state is restored.
 void DrawMultiGradient(QPainter &painter, const QRect &rect, const QList<QColor> &colors);
 
+// The two-colour case of the same routine, top to bottom.
+void DrawVerticalGradient(QPainter &painter, const QRect &rect, const QColor &top,
+                          const QColor &bottom);
+
 // An icon whose top-left pixel colour stands for "transparent".
 QImage TransparentIcon(const QImage &icon);
 
