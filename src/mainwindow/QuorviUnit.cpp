@@ -1,0 +1,994 @@
+#include "QuorviUnit.h"
+
+#include "Calculator.h"
+#include "Clock.h"
+#include "ControlFonts.h"
+#include "DialogExec.h"
+#include "GermanFormats.h"
+#include "HelpWindow.h"
+#include "Holidays.h"
+#include "InfoUnit.h"
+#include "IniFile.h"
+#include "KorMainMenu.h"
+#include "KorMenuDesigner.h"
+#include "KorPopupMenu.h"
+#include "KorTabsControl.h"
+#include "KorToolBar.h"
+#include "MakerInfo.h"
+#include "MessageBoxes.h"
+#include "MonthPlan.h"
+#include "NewUnit.h"
+#include "NotifySound.h"
+#include "PlanFile.h"
+#include "PrinterWarning.h"
+#include "ProgramIcons.h"
+#include "SpecialFolders.h"
+#include "TMonthPlan.h"
+#include "UserSettings.h"
+#include "UserUnit.h"
+#include "VarUnit.h"
+#include "VistaGradPanel.h"
+#include "VistaQuadSideBar.h"
+#include "VistaQuadStringGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QMimeData>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor WindowColor(0xEB, 0xE9, 0xED);
+
+// Tab captions stand between two blanks, so that the text does not touch the tab's edges.
+QString Padded(const QString &caption)
+{
+    return QLatin1Char(' ') + caption + QLatin1Char(' ');
+}
+
+QString TodayPlanId()
+{
+    const QDate today = Clock::today();
+    return PlanId(today.year(), today.month());
+}
+
+QString CurrentYearText()
+{
+    return QString::number(Clock::today().year()).rightJustified(4, QLatin1Char('0'));
+}
+
+QString PlanYear(const QString &fileName)
+{
+    return fileName.mid(fileName.size() - 8, 4);
+}
+
+QImage SmallIcon(IconId id)
+{
+    return ProgramPixmap(id, 16).toImage();
+}
+
+TVistaGradPanel *StatusPanel(QWidget *parent, const QString &caption, const QImage &icon)
+{
+    auto *panel = new TVistaGradPanel(parent);
+    panel->setGradStyle(TVistaGradPanel::gsSILVER);
+    panel->setFont(ControlFonts::Tahoma(8));
+    panel->setCaption(caption);
+    panel->setPicIdle(icon);
+    panel->setAutoSize(true);
+    panel->setRightLine(true);
+    panel->setTopLine(true);
+    panel->setFixedHeight(20);
+    return panel;
+}
+
+} // namespace
+
+QString TabCaption(const TKorTabsControl *strip, int index)
+{
+    const QStringList items = strip->TabItems();
+    if (index < 0 || index >= items.size())
+        return QString();
+    return items.at(index).trimmed();
+}
+
+TFormQuorvi::TFormQuorvi(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("FormQuorvi"));
+    setWindowIcon(ProgramIcon(IconId::Program));
+    setFont(ControlFonts::Tahoma(8));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, WindowColor);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    setMinimumSize(800, 600);
+    resize(984, 730);
+
+    KorMenuDesigner1 = new TKorMenuDesigner(this);
+    KorMenuDesigner1->setMenuDesign(TKorMenuDesigner::mdSILVER);
+
+    CreateMenu();
+    CreateToolBar();
+    CreatePanels();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(300);
+    connect(Timer1, &QTimer::timeout, this, &TFormQuorvi::Timer1Timer);
+
+    LoadWindowSettings();
+    SetDefaultColors();
+    SetupGrid();
+    SetCaptionPanel(0, QStringLiteral("Kein Benutzer angemeldet"));
+    PlanModified = false;
+    FitLastColumn();
+    JobList.clear();
+    VSideBar_Right->setItemIndex(0);
+    setWindowTitle(QStringLiteral("Turvalo") + QStringLiteral(" (64-bit) ") + MakerInfo::Notice());
+    FirstActivation = true;
+    Timer1->start();
+}
+
+TFormQuorvi::~TFormQuorvi()
+{
+    Timer1->stop();
+    if (!FSkipShutdownWrites) {
+        SaveIfModified();
+        SaveWindowSettings();
+    }
+    JobList.clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Building the window
+
+void TFormQuorvi::CreateMenu()
+{
+    KorMainMenu1 = new TKorMainMenu(this);
+    KorMainMenu1->setObjectName(QStringLiteral("KorMainMenu1"));
+    KorMainMenu1->setMenuDesigner(KorMenuDesigner1);
+    setMenuBar(KorMainMenu1);
+
+    auto item = [this](TKorPopupMenu *menu, const char *name, const QString &caption,
+                       const QKeySequence &shortcut, const QString &hint, IconId icon,
+                       bool withIcon, void (TFormQuorvi::*handler)()) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(shortcut);
+        if (!hint.isEmpty())
+            action->setStatusTip(hint);
+        if (withIcon)
+            action->setIcon(ProgramIcon(icon));
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    const QKeySequence none;
+
+    TKorPopupMenu *plan = KorMainMenu1->AddMenu(QStringLiteral("&Dienstplan"));
+    mPlanUser = item(plan, "mPlanUser", QStringLiteral("Ben&utzer"),
+                     QKeySequence(Qt::CTRL | Qt::Key_U), QStringLiteral("Benutzerverwaltung"),
+                     IconId::User, true, &TFormQuorvi::mPlanUserExecute);
+    plan->addSeparator();
+    mPlanNew = item(plan, "mPlanNew", QStringLiteral("&Neu..."), QKeySequence(Qt::CTRL | Qt::Key_N),
+                    QStringLiteral("Neuen Dienstplan erstellen"), IconId::NewPlan, true,
+                    &TFormQuorvi::mPlanNewExecute);
+    mPlanSave = item(plan, "mPlanSave", QStringLiteral("&Speichern"),
+                     QKeySequence(Qt::CTRL | Qt::Key_S), QStringLiteral("Änderungen speichern"),
+                     IconId::Save, true, &TFormQuorvi::mPlanSaveExecute);
+    mPlanDelete
+        = item(plan, "mPlanDelete", QStringLiteral("&Entfernen"),
+               QKeySequence(Qt::CTRL | Qt::Key_E), QStringLiteral("Aktuellen Dienstplan entfernen"),
+               IconId::Delete, true, &TFormQuorvi::mPlanDeleteExecute);
+    plan->addSeparator();
+    TKorPopupMenu *exportMenu = plan->AddMenu(QStringLiteral("Ex&portieren"));
+    mExport = exportMenu->menuAction();
+    mExport->setObjectName(QStringLiteral("mExport"));
+    mExport->setIcon(ProgramIcon(IconId::Export));
+    mExportExel = item(exportMenu, "mExportExel", QStringLiteral("E&xcel-Tabelle"),
+                       QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X),
+                       QStringLiteral("Dienstplan als Excel-Datei speichern"), IconId::Export,
+                       false, &TFormQuorvi::mExportExelExecute);
+    mExportWord = item(exportMenu, "mExportWord", QStringLiteral("&Richtext-Dokument"),
+                       QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_W),
+                       QStringLiteral("Dienstplan im Richtext-Format speichern"), IconId::Export,
+                       false, &TFormQuorvi::mExportWordExecute);
+    plan->addSeparator();
+    TKorPopupMenu *printMenu = plan->AddMenu(QStringLiteral("&Drucken"));
+    mPrint = printMenu->menuAction();
+    mPrint->setObjectName(QStringLiteral("mPrint"));
+    mPrint->setIcon(ProgramIcon(IconId::Print));
+    mPlanPrint = item(printMenu, "mPlanPrint", QStringLiteral("&Dienstplan"), none,
+                      QStringLiteral("Aktuellen Dienstplan drucken"), IconId::Print, false,
+                      &TFormQuorvi::mPlanPrintExecute);
+    mProof = item(printMenu, "mProof", QStringLiteral("&Stundennachweis"), none,
+                  QStringLiteral("Stundennachweis zum aktuellen Dienstplan"), IconId::Print, false,
+                  &TFormQuorvi::mProofExecute);
+    mYearPlan = item(printMenu, "mYearPlan", QStringLiteral("&Jahresübersicht"), none,
+                     QStringLiteral("Übersicht mit Auswertung zum aktuellen Jahr"), IconId::Print,
+                     false, &TFormQuorvi::mYearPlanExecute);
+    plan->addSeparator();
+    mPlanClose
+        = item(plan, "mPlanClose", QStringLiteral("&Beenden"), QKeySequence(Qt::CTRL | Qt::Key_B),
+               QString(), IconId::Exit, true, &TFormQuorvi::mPlanCloseExecute);
+
+    TKorPopupMenu *edit = KorMainMenu1->AddMenu(QStringLiteral("&Bearbeiten"));
+    mEditCut = item(edit, "mEditCut", QStringLiteral("&Ausschneiden"),
+                    QKeySequence(Qt::CTRL | Qt::Key_X), QString(), IconId::Cut, true,
+                    &TFormQuorvi::mEditCutExecute);
+    mEditCopy
+        = item(edit, "mEditCopy", QStringLiteral("&Kopieren"), QKeySequence(Qt::CTRL | Qt::Key_C),
+               QString(), IconId::Copy, true, &TFormQuorvi::mEditCopyExecute);
+    mEditPaste
+        = item(edit, "mEditPaste", QStringLiteral("&Einfügen"), QKeySequence(Qt::CTRL | Qt::Key_V),
+               QString(), IconId::Paste, true, &TFormQuorvi::mEditPasteExecute);
+    edit->addSeparator();
+    mEditDelete
+        = item(edit, "mEditDelete", QStringLiteral("&Löschen"), QKeySequence(Qt::Key_Delete),
+               QString(), IconId::Remove, true, &TFormQuorvi::mEditDeleteExecute);
+
+    TKorPopupMenu *manage = KorMainMenu1->AddMenu(QStringLiteral("&Verwalten"));
+    mContacts = item(manage, "mContacts", QStringLiteral("&Kontakte"),
+                     QKeySequence(Qt::CTRL | Qt::Key_K), QStringLiteral("Kontakte verwalten"),
+                     IconId::Contacts, true, &TFormQuorvi::mContactsExecute);
+
+    TKorPopupMenu *options = KorMainMenu1->AddMenu(QStringLiteral("&Optionen"));
+    mTextModule = item(options, "mTextModule", QStringLiteral("&Textbausteine"),
+                       QKeySequence(Qt::Key_F3), QStringLiteral("Textbausteine definieren"),
+                       IconId::TextModules, true, &TFormQuorvi::mTextModuleExecute);
+    mOptionConfig = item(options, "mOptionConfig", QStringLiteral("&Einstellungen"),
+                         QKeySequence(Qt::Key_F4), QStringLiteral("Programm konfigurieren"),
+                         IconId::Settings, true, &TFormQuorvi::mOptionConfigExecute);
+    options->addSeparator();
+    mBackup = item(options, "mBackup", QStringLiteral("&Datensicherung"), none,
+                   QStringLiteral("Daten sichern und wieder herstellen"), IconId::Save, true,
+                   &TFormQuorvi::mBackupClick);
+    options->addSeparator();
+    mOptionCalc = item(options, "mOptionCalc", QStringLiteral("&Rechner"), QKeySequence(Qt::Key_F7),
+                       QString(), IconId::Calculator, true, &TFormQuorvi::mOptionCalcExecute);
+
+    TKorPopupMenu *help = KorMainMenu1->AddMenu(QStringLiteral("&Hilfe"));
+    mHelp = item(help, "mHelp", QStringLiteral("&Hilfe zum Programm"), QKeySequence(Qt::Key_F1),
+                 QString(), IconId::Help, true, &TFormQuorvi::mHelpExecute);
+    mInfo = item(help, "mInfo", QStringLiteral("&Info über Turvalo"), QKeySequence(Qt::Key_F2),
+                 QString(), IconId::Info, true, &TFormQuorvi::mInfoExecute);
+    help->addSeparator();
+    mKorOnline = item(help, "mKorOnline", QStringLiteral("Nordavik-&Online"), none,
+                      QStringLiteral("Besuchen Sie Nordavik im Internet"), IconId::Web, true,
+                      &TFormQuorvi::mKorOnlineExecute);
+}
+
+void TFormQuorvi::CreateToolBar()
+{
+    KorToolBar1 = new TKorToolBar(this);
+    KorToolBar1->setObjectName(QStringLiteral("KorToolBar1"));
+    KorToolBar1->setMenuDesigner(KorMenuDesigner1);
+    addToolBar(Qt::TopToolBarArea, KorToolBar1);
+
+    auto button = [this](const char *name, IconId icon, const QString &caption, const QString &hint,
+                         void (TFormQuorvi::*handler)()) {
+        QAction *action = KorToolBar1->addAction(ProgramIcon(icon), caption);
+        action->setObjectName(QLatin1String(name));
+        action->setToolTip(hint);
+        if (handler)
+            connect(action, &QAction::triggered, this, handler);
+        if (QWidget *widget = KorToolBar1->widgetForAction(action))
+            widget->setMinimumSize(76, 36);
+        return action;
+    };
+    // The drop-down menus keep their items enabled; a disabled button cannot open its menu.
+    auto dropDownItem = [this](TKorPopupMenu *menu, const QString &caption, const QString &hint,
+                               void (TFormQuorvi::*handler)()) {
+        QAction *action = menu->addAction(caption);
+        action->setStatusTip(hint);
+        connect(action, &QAction::triggered, this, handler);
+    };
+
+    tbUser = button("tbUser", IconId::User, QStringLiteral("Benutzer"),
+                    QStringLiteral("Benutzerverwaltung (STRG+U)"), &TFormQuorvi::mPlanUserExecute);
+    KorToolBar1->addSeparator();
+    tbNew = button("tbNew", IconId::NewPlan, QStringLiteral("Erstellen"),
+                   QStringLiteral("Neuen Dienstplan erstellen (STRG+N)"),
+                   &TFormQuorvi::mPlanNewExecute);
+    tbSave
+        = button("tbSave", IconId::Save, QStringLiteral("Speichern"),
+                 QStringLiteral("Änderungen speichern (STRG+S)"), &TFormQuorvi::mPlanSaveExecute);
+    tbDelete = button("tbDelete", IconId::Delete, QStringLiteral("Entfernen"),
+                      QStringLiteral("Aktuellen Dienstplan entfernen (STRG+E)"),
+                      &TFormQuorvi::mPlanDeleteExecute);
+    KorToolBar1->addSeparator();
+
+    PopMenuExport = new TKorPopupMenu(this);
+    PopMenuExport->setObjectName(QStringLiteral("PopMenuExport"));
+    PopMenuExport->setMenuDesigner(KorMenuDesigner1);
+    dropDownItem(PopMenuExport, QStringLiteral("E&xcel-Tabelle"),
+                 QStringLiteral("Dienstplan als Excel-Datei speichern"),
+                 &TFormQuorvi::mExportExelExecute);
+    dropDownItem(PopMenuExport, QStringLiteral("&Richtext-Dokument"),
+                 QStringLiteral("Dienstplan im Richtext-Format speichern"),
+                 &TFormQuorvi::mExportWordExecute);
+    tbExport = button("tbExport", IconId::Export, QStringLiteral("Exportieren"),
+                      QStringLiteral("Dienstplan exportieren"), nullptr);
+    tbExport->setMenu(PopMenuExport);
+
+    PopMenuPrint = new TKorPopupMenu(this);
+    PopMenuPrint->setObjectName(QStringLiteral("PopMenuPrint"));
+    PopMenuPrint->setMenuDesigner(KorMenuDesigner1);
+    dropDownItem(PopMenuPrint, QStringLiteral("&Dienstplan"),
+                 QStringLiteral("Aktuellen Dienstplan drucken"), &TFormQuorvi::mPlanPrintExecute);
+    dropDownItem(PopMenuPrint, QStringLiteral("&Stundennachweis"),
+                 QStringLiteral("Stundennachweis zum aktuellen Dienstplan"),
+                 &TFormQuorvi::mProofExecute);
+    dropDownItem(PopMenuPrint, QStringLiteral("&Jahresübersicht"),
+                 QStringLiteral("Übersicht mit Auswertung zum aktuellen Jahr"),
+                 &TFormQuorvi::mYearPlanExecute);
+    tbPrint = button("tbPrint", IconId::Print, QStringLiteral("Drucken"),
+                     QStringLiteral("Dienstplan drucken"), nullptr);
+    tbPrint->setMenu(PopMenuPrint);
+    for (QAction *dropDown : { tbExport, tbPrint }) {
+        if (auto *tool = qobject_cast<QToolButton *>(KorToolBar1->widgetForAction(dropDown)))
+            tool->setPopupMode(QToolButton::InstantPopup);
+    }
+    KorToolBar1->addSeparator();
+    tbContacts
+        = button("tbContacts", IconId::Contacts, QStringLiteral("Kontakte"),
+                 QStringLiteral("Kontakte verwalten (STRG+K)"), &TFormQuorvi::mContactsExecute);
+    KorToolBar1->addSeparator();
+    tbTextModule
+        = button("tbTextModule", IconId::TextModules, QStringLiteral("Textbausteine"),
+                 QStringLiteral("Textbausteine definieren (F3)"), &TFormQuorvi::mTextModuleExecute);
+    tbConfig
+        = button("tbConfig", IconId::Settings, QStringLiteral("Einstellungen"),
+                 QStringLiteral("Programm konfigurieren (F4)"), &TFormQuorvi::mOptionConfigExecute);
+    KorToolBar1->addSeparator();
+    tbHelp = button("tbHelp", IconId::Help, QStringLiteral("Hilfe"),
+                    QStringLiteral("Hilfe zum Programm (F1)"), &TFormQuorvi::mHelpExecute);
+    tbInfo = button("tbInfo", IconId::Info, QStringLiteral("Info"),
+                    QStringLiteral("Info über Turvalo (F2)"), &TFormQuorvi::mInfoExecute);
+    KorToolBar1->addSeparator();
+    tbClose = button("tbClose", IconId::Exit, QStringLiteral("Beenden"),
+                     QStringLiteral("Programm beenden (STRG+B)"), &TFormQuorvi::mPlanCloseExecute);
+}
+
+void TFormQuorvi::CreatePanels()
+{
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("CentralPanel"));
+    setCentralWidget(central);
+    auto *outer = new QVBoxLayout(central);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    PanelTopInfo = new QWidget(central);
+    PanelTopInfo->setObjectName(QStringLiteral("PanelTopInfo"));
+    PanelTopInfo->setFixedHeight(20);
+    auto *top = new QHBoxLayout(PanelTopInfo);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->setSpacing(0);
+    CapUser = new TVistaGradPanel(PanelTopInfo);
+    CapUser->setObjectName(QStringLiteral("CapUser"));
+    CapUser->setFont(ControlFonts::Tahoma(8, true));
+    CapUser->setGradStyle(TVistaGradPanel::gsSILVER);
+    CapUser->setPicIdle(SmallIcon(IconId::User));
+    CapUser->setAutoSize(true);
+    CapUser->setRightLine(true);
+    CapUser->setButtomLine(true);
+    CapUser->setCaption(QStringLiteral("Benutzer"));
+    CapUser->setFixedHeight(20);
+    CapPlan = new TVistaGradPanel(PanelTopInfo);
+    CapPlan->setObjectName(QStringLiteral("CapPlan"));
+    CapPlan->setFont(ControlFonts::Tahoma(8, true));
+    CapPlan->setGradStyle(TVistaGradPanel::gsSILVER);
+    CapPlan->setOrientation(TVistaGradPanel::oCenter);
+    CapPlan->setButtomLine(true);
+    CapPlan->setCaption(QStringLiteral("Dienstplan für"));
+    CapPlan->setFixedHeight(20);
+    CapDate = new TVistaGradPanel(PanelTopInfo);
+    CapDate->setObjectName(QStringLiteral("CapDate"));
+    CapDate->setFont(ControlFonts::Tahoma(8, true));
+    CapDate->setGradStyle(TVistaGradPanel::gsSILVER);
+    CapDate->setAutoSize(true);
+    CapDate->setLeftLine(true);
+    CapDate->setButtomLine(true);
+    CapDate->setShowDate(true);
+    CapDate->setShowKW(true);
+    CapDate->setShowTime(true);
+    CapDate->setFixedHeight(20);
+    top->addWidget(CapUser);
+    top->addWidget(CapPlan, 1);
+    top->addWidget(CapDate);
+    outer->addWidget(PanelTopInfo);
+
+    PanelBack = new QWidget(central);
+    PanelBack->setObjectName(QStringLiteral("PanelBack"));
+    auto *back = new QHBoxLayout(PanelBack);
+    back->setContentsMargins(4, 4, 4, 4);
+    back->setSpacing(4);
+    auto *planArea = new QVBoxLayout;
+    planArea->setContentsMargins(0, 0, 0, 0);
+    planArea->setSpacing(0);
+
+    auto stripColours = [](TKorTabsControl *strip) {
+        strip->setColor(WindowColor);
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(12);
+        strip->setFont(font);
+        strip->TabColors()->setTabOver1(QColor(0xE9, 0xF7, 0xF9));
+        strip->TabColors()->setTabOver2(QColor(0xCC, 0xEC, 0xF1));
+        strip->TabColors()->setTabOver3(QColor(0xBB, 0xE6, 0xED));
+        strip->TabColors()->setTabOver4(QColor(0x8C, 0xD4, 0xE1));
+    };
+    TabSetYears = new TKorTabsControl(PanelBack);
+    TabSetYears->setObjectName(QStringLiteral("TabSetYears"));
+    TabSetYears->setTabStyle(sTopToBottom);
+    stripColours(TabSetYears);
+    connect(TabSetYears, &TKorTabsControl::OnChange, this, &TFormQuorvi::TabSetYearsChange);
+
+    StringGrid1 = new TVistaQuadStringGrid(PanelBack);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->installEventFilter(this);
+
+    TabSetPlans = new TKorTabsControl(PanelBack);
+    TabSetPlans->setObjectName(QStringLiteral("TabSetPlans"));
+    TabSetPlans->setTabStyle(sBottomToTop);
+    stripColours(TabSetPlans);
+    connect(TabSetPlans, &TKorTabsControl::OnChange, this, &TFormQuorvi::TabSetPlansChange);
+
+    planArea->addWidget(TabSetYears);
+    planArea->addWidget(StringGrid1, 1);
+    planArea->addWidget(TabSetPlans);
+    back->addLayout(planArea, 1);
+
+    VSideBar_Right = new TVistaQuadSideBar(PanelBack);
+    VSideBar_Right->setObjectName(QStringLiteral("VSideBar_Right"));
+    VSideBar_Right->setFixedWidth(180);
+    VSideBar_Right->setStyle(TVistaQuadSideBar::sSILVER);
+    VSideBar_Right->setImages(
+        { SmallIcon(IconId::Edit), SmallIcon(IconId::Export), SmallIcon(IconId::NewPlan) });
+    VSideBar_Right->setItems(
+        { QStringLiteral("Notizen"), QStringLiteral("Dokumente"), QStringLiteral("Feiertage") });
+    back->addWidget(VSideBar_Right);
+    outer->addWidget(PanelBack, 1);
+
+    PanelStatus = new QWidget(central);
+    PanelStatus->setObjectName(QStringLiteral("PanelStatus"));
+    PanelStatus->setFixedHeight(20);
+    auto *status = new QHBoxLayout(PanelStatus);
+    status->setContentsMargins(0, 0, 0, 0);
+    status->setSpacing(0);
+    StatusCap1 = StatusPanel(PanelStatus, QStringLiteral("Bearbeitung"), SmallIcon(IconId::Edit));
+    StatusCap2
+        = StatusPanel(PanelStatus, QStringLiteral("Arbeitstage: 0"), SmallIcon(IconId::NewPlan));
+    StatusCap3 = StatusPanel(PanelStatus, QStringLiteral("Urlaubstage: 0"), SmallIcon(IconId::Web));
+    StatusCap4 = StatusPanel(PanelStatus, QStringLiteral("Krankentage: 0"), SmallIcon(IconId::Add));
+    StatusCap5
+        = StatusPanel(PanelStatus, QStringLiteral("Stunden: 00:00"), SmallIcon(IconId::Program));
+    StatusCap6 = StatusPanel(PanelStatus, QStringLiteral("F-Frei  U-Urlaub  K-Krank"), QImage());
+    StatusCap7 = StatusPanel(PanelStatus, QStringLiteral("Region: Kein Bundesland"), QImage());
+    StatusCap7->setAutoSize(false);
+    StatusCap7->setRightLine(false);
+    const QList<TVistaGradPanel *> panels
+        = { StatusCap1, StatusCap2, StatusCap3, StatusCap4, StatusCap5, StatusCap6, StatusCap7 };
+    for (int i = 0; i < panels.size(); ++i) {
+        panels.at(i)->setObjectName(QStringLiteral("StatusCap") + QString::number(i + 1));
+        status->addWidget(panels.at(i), i == panels.size() - 1 ? 1 : 0);
+    }
+    outer->addWidget(PanelStatus);
+}
+
+void TFormQuorvi::SetupGrid()
+{
+    StringGrid1->setColCount(TMonthPlan::ColumnCount);
+    StringGrid1->setFixedCols(1);
+    StringGrid1->setFixedRows(1);
+    StringGrid1->setRowCount(2);
+    const int widths[TMonthPlan::ColumnCount] = { 40, 50, 105, 50, 250, 55, 200 };
+    const QStringList headers = TMonthPlan::HeaderTexts();
+    for (int col = 0; col < TMonthPlan::ColumnCount; ++col) {
+        StringGrid1->setColWidths(col, widths[col]);
+        StringGrid1->setCells(col, 0, headers.at(col));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings, captions, status
+
+void TFormQuorvi::LoadWindowSettings()
+{
+    IniFile ini;
+    const Status loaded = ini.load(VarUnit::MainIniFile);
+    if (!loaded)
+        ShowMessageBox(loaded.message(), MessageKind::Error);
+
+    const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size()
+                                                          : QSize(1024, 768);
+    const QString window = QStringLiteral("WINDOW");
+    const bool maximized = ini.readBool(window, QStringLiteral("Maximized"), false);
+    int left = ini.readInteger(window, QStringLiteral("Left"), screen.width() / 2 - 500);
+    int top = ini.readInteger(window, QStringLiteral("Top"), screen.height() / 2 - 350);
+    const int width = ini.readInteger(window, QStringLiteral("Width"), 1000);
+    const int height = ini.readInteger(window, QStringLiteral("Height"), 700);
+    if (left < 0)
+        left = 0;
+    if (top < 0)
+        top = 0;
+    move(left, top);
+    resize(width, height);
+    if (maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+
+    const QStringList printers = QPrinterInfo::availablePrinterNames();
+    int printerDefault = -1;
+    if (!printers.isEmpty()) {
+        printerDefault = int(printers.indexOf(QPrinterInfo::defaultPrinterName()));
+        if (printerDefault < 0)
+            printerDefault = 0;
+    } else {
+        WarnNoPrinter();
+    }
+    VarUnit::PrinterIndex
+        = ini.readInteger(QStringLiteral("PRINTER"), QStringLiteral("Index"), printerDefault);
+}
+
+void TFormQuorvi::SaveWindowSettings()
+{
+    if (VarUnit::MainIniFile.isEmpty())
+        return;
+    IniFile ini;
+    const Status loaded = ini.load(VarUnit::MainIniFile);
+    if (!loaded) {
+        // Writing now would lose the sections of the contacts window.
+        ShowMessageBox(loaded.message(), MessageKind::Error);
+        return;
+    }
+    const QString window = QStringLiteral("WINDOW");
+    if (isMaximized()) {
+        ini.writeBool(window, QStringLiteral("Maximized"), true);
+    } else {
+        ini.writeBool(window, QStringLiteral("Maximized"), false);
+        ini.writeInteger(window, QStringLiteral("Left"), x());
+        ini.writeInteger(window, QStringLiteral("Top"), y());
+        ini.writeInteger(window, QStringLiteral("Width"), width());
+        ini.writeInteger(window, QStringLiteral("Height"), height());
+    }
+    ini.writeInteger(QStringLiteral("PRINTER"), QStringLiteral("Index"), VarUnit::PrinterIndex);
+    const Status saved = ini.save();
+    if (!saved)
+        ShowMessageBox(saved.message(), MessageKind::Error);
+}
+
+void TFormQuorvi::SetCaptionPanel(int which, const QString &text)
+{
+    if (which == 0)
+        CapUser->setCaption(text);
+    else if (which == 1)
+        CapPlan->setCaption(text);
+}
+
+void TFormQuorvi::UpdateRegionStatus()
+{
+    StatusCap7->setCaption(QStringLiteral("Region: ") + RegionName(VarUnit::UserSettings.Region));
+}
+
+void TFormQuorvi::FitLastColumn()
+{
+    ::FitLastColumn(*StringGrid1);
+}
+
+bool TFormQuorvi::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == StringGrid1 && event->type() == QEvent::Resize)
+        FitLastColumn();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TFormQuorvi::Timer1Timer()
+{
+    const bool planSelected = TabSetPlans->TabIndex() >= 0;
+    mPlanSave->setEnabled(planSelected);
+    tbSave->setEnabled(planSelected);
+    const bool deletable = planSelected && TabSetPlans->TabCount() > 1;
+    mPlanDelete->setEnabled(deletable);
+    tbDelete->setEnabled(deletable);
+    for (QAction *action : { mExport, tbExport, mExportExel, mExportWord, mPlanPrint, mProof })
+        action->setEnabled(planSelected);
+    mYearPlan->setEnabled(TabSetYears->TabCount() > 0);
+    tbPrint->setEnabled(planSelected || TabSetYears->TabCount() > 0);
+    mPrint->setEnabled(planSelected || TabSetYears->TabCount() > 0);
+
+    const bool gridFocused = StringGrid1->hasFocus();
+    const int row = StringGrid1->Row();
+    const int col = StringGrid1->Col();
+    const bool cellHasText = row >= 1 && col >= 1 && !StringGrid1->Cells(col, row).isEmpty();
+    mEditCut->setEnabled(cellHasText && gridFocused);
+    mEditCopy->setEnabled(cellHasText && gridFocused);
+    mEditDelete->setEnabled(cellHasText && gridFocused);
+    const QMimeData *clip = QGuiApplication::clipboard()->mimeData();
+    mEditPaste->setEnabled(gridFocused && clip && clip->hasText());
+
+    StatusCap1->setGradStyle(PlanModified ? TVistaGradPanel::gsSAPHIR : TVistaGradPanel::gsSILVER);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start and shutdown
+
+void TFormQuorvi::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!FShown) {
+        FShown = true;
+        FormShow();
+    }
+}
+
+void TFormQuorvi::FormShow()
+{
+    FillYearTabs();
+    ShowCurrentMonth(true);
+    PlanModified = false;
+}
+
+void TFormQuorvi::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TFormQuorvi::FormActivate()
+{
+    if (!FirstActivation)
+        return;
+    // Cleared first: closing the user dialog activates the window again.
+    FirstActivation = false;
+    // Not inside the activation event: the user dialog runs its own event loop.
+    QTimer::singleShot(0, this, &TFormQuorvi::mPlanUserExecute);
+}
+
+void TFormQuorvi::closeEvent(QCloseEvent *event)
+{
+    if (!FEnding
+        && ShowMessageBox(QStringLiteral("Möchten Sie Turvalo beenden?"), MessageKind::Question,
+                          MessageButtons::YesNo)
+            != MessageResult::Yes) {
+        event->ignore();
+        return;
+    }
+    Timer1->stop();
+    event->accept();
+}
+
+void TFormQuorvi::EndProgram(bool writeData)
+{
+    FEnding = true;
+    FSkipShutdownWrites = !writeData;
+    close();
+    QCoreApplication::exit(writeData ? 0 : 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The plan in the grid
+
+TMonthPlan TFormQuorvi::GridPlan() const
+{
+    return StringGrid1->ToPlan();
+}
+
+void TFormQuorvi::ShowPlan(const TMonthPlan &plan)
+{
+    StringGrid1->LoadFromPlan(plan);
+    FitLastColumn();
+}
+
+QStringList TFormQuorvi::PlanFiles(const QString &folder)
+{
+    static const QRegularExpression form(QStringLiteral("^(0[1-9]|1[0-2])\\.[0-9]{4}\\.dpl$"));
+    QStringList result;
+    if (folder.isEmpty())
+        return result;
+    const QStringList entries = QDir(folder).entryList(
+        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString &entry : entries) {
+        if (form.match(entry).hasMatch())
+            result.append(entry);
+    }
+    return result;
+}
+
+bool TFormQuorvi::SelectTab(TKorTabsControl *strip, const QString &caption)
+{
+    const QStringList items = strip->TabItems();
+    for (int i = 0; i < items.size(); ++i) {
+        if (items.at(i).trimmed() == caption) {
+            strip->setTabIndex(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TFormQuorvi::FillYearTabs()
+{
+    QStringList years;
+    TabSetYears->setTabItems(years);
+    for (const QString &file : PlanFiles(VarUnit::UserDataFolder)) {
+        const QString year = PlanYear(file);
+        if (years.contains(year))
+            continue;
+        years.append(year);
+        for (qsizetype i = years.size() - 1; i > 0 && year.toInt() < years.at(i - 1).toInt(); --i)
+            years.swapItemsAt(i, i - 1);
+    }
+    const QString thisYear = CurrentYearText();
+    if (!years.contains(thisYear))
+        years.append(thisYear);
+    QStringList padded;
+    for (const QString &year : std::as_const(years))
+        padded.append(Padded(year));
+    TabSetYears->setTabItems(padded);
+    SelectTab(TabSetYears, thisYear);
+    VarUnit::CurrentYear = TabCaption(TabSetYears, TabSetYears->TabIndex());
+}
+
+void TFormQuorvi::FillPlanTabs()
+{
+    QStringList captions;
+    for (const QString &file : PlanFiles(VarUnit::UserDataFolder)) {
+        if (PlanYear(file) == VarUnit::CurrentYear)
+            captions.append(Padded(PlanCaption(PlanIdFromFileName(file))));
+    }
+    TabSetPlans->setTabItems(captions);
+}
+
+void TFormQuorvi::TabSetYearsChange()
+{
+    SaveIfModified();
+    if (TabSetYears->TabIndex() < 0)
+        return;
+    VarUnit::CurrentYear = TabCaption(TabSetYears, TabSetYears->TabIndex());
+    FillPlanTabs();
+    if (TabSetPlans->TabCount() > 0)
+        TabSetPlans->setTabIndex(0);
+}
+
+void TFormQuorvi::TabSetPlansChange()
+{
+    SaveIfModified();
+    const int index = TabSetPlans->TabIndex();
+    if (index < 0)
+        return;
+    const QString fileName = PlanFileNameFromCaption(TabCaption(TabSetPlans, index));
+    if (fileName.isEmpty())
+        return;
+    const QString path = VarUnit::UserDataFolder + fileName;
+    if (!QFileInfo(path).isFile())
+        return;
+
+    TMonthPlan plan;
+    const PlanLoadResult result = LoadMonthPlan(plan, path);
+    if (!result.loaded()) {
+        // The grid still holds the plan shown before, so CurrentPlan keeps naming that plan's
+        // file: a later save must not write it over the damaged one.
+        ShowMessageBox(result.message.isEmpty() ? PlanLoadFailedMessage(path) : result.message,
+                       MessageKind::Error);
+        return;
+    }
+    VarUnit::CurrentPlan = PlanIdFromFileName(fileName);
+    if (result.outcome == PlanLoadResult::DayCheckFailed) {
+        RepairDayColumn(plan);
+        ShowPlan(plan);
+        ShowMessageBox(PlanRepairedMessage(), MessageKind::Information);
+    } else {
+        ShowPlan(plan);
+    }
+    SetCaptionPanel(1, QStringLiteral("Dienstplan für ") + PlanCaption(VarUnit::CurrentPlan));
+    UpdateStatusCounts();
+    UpdateHolidayPicture();
+}
+
+bool TFormQuorvi::SavePlanFile()
+{
+    const Status saved
+        = SaveMonthPlan(GridPlan(), VarUnit::UserDataFolder + PlanFileName(VarUnit::CurrentPlan));
+    if (!saved) {
+        ShowMessageBox(saved.message(), MessageKind::Error);
+        return false;
+    }
+    PlanModified = false;
+    return true;
+}
+
+void TFormQuorvi::SaveIfModified()
+{
+    if (!PlanModified)
+        return;
+    StringGrid1->setCurrentCell(1, 1);
+    SavePlanFile();
+}
+
+void TFormQuorvi::ShowCurrentMonth(bool viewOnly)
+{
+    VarUnit::CurrentPlan = TodayPlanId();
+    const QString caption = PlanCaption(VarUnit::CurrentPlan);
+    TMonthPlan plan;
+    BuildMonthRows(plan);
+    ShowPlan(plan);
+    SetCaptionPanel(1, QStringLiteral("Dienstplan für ") + caption);
+    if (viewOnly)
+        return;
+    const Status saved
+        = SaveMonthPlan(plan, VarUnit::UserDataFolder + PlanFileName(VarUnit::CurrentPlan));
+    if (!saved) {
+        ShowMessageBox(saved.message(), MessageKind::Error);
+        return;
+    }
+    FillPlanTabs();
+    SelectTab(TabSetPlans, caption);
+    PlanModified = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Plan commands
+
+void TFormQuorvi::mPlanSaveExecute()
+{
+    if (TabSetPlans->TabIndex() < 0 || VarUnit::CurrentPlan.isEmpty())
+        return;
+    SavePlanFile();
+}
+
+void TFormQuorvi::mPlanNewExecute()
+{
+    SaveIfModified();
+    TFormNew dialog(this);
+    if (ExecDialog(dialog) != QDialog::Accepted)
+        return;
+    const QString planId = dialog.NewMon() + QLatin1Char('.') + dialog.NewYear();
+    if (!PlanFirstDay(planId).isValid())
+        return;
+    VarUnit::CurrentPlan = planId;
+    const QString caption = PlanCaption(planId);
+    TMonthPlan plan;
+    BuildMonthRows(plan);
+    ShowPlan(plan);
+    SetCaptionPanel(1, QStringLiteral("Dienstplan für ") + caption);
+    if (!SavePlanFile())
+        return;
+    FillYearTabs();
+    SelectTab(TabSetYears, dialog.NewYear());
+    FillPlanTabs();
+    SelectTab(TabSetPlans, caption);
+}
+
+void TFormQuorvi::mPlanDeleteExecute()
+{
+    if (TabSetPlans->TabIndex() < 0 || TabSetPlans->TabCount() < 2)
+        return;
+    const QString caption = PlanCaption(VarUnit::CurrentPlan);
+    PlayNotifySound();
+    if (ShowStandardMessage(QStringLiteral("Soll der Dienstplan \"") + caption
+                                + QStringLiteral("\" gelöscht werden?"),
+                            StandardMessage::Confirmation)
+        != MessageResult::Yes)
+        return;
+    if (!QFile::remove(VarUnit::UserDataFolder + PlanFileName(VarUnit::CurrentPlan))) {
+        ShowMessageBox(QStringLiteral("Der Dienstplan konnte nicht gelöscht werden!"),
+                       MessageKind::Error);
+        return;
+    }
+    PlanModified = false;
+    FillPlanTabs();
+    if (TabSetPlans->TabCount() > 0) {
+        TabSetPlans->setTabIndex(0);
+        return;
+    }
+    QStringList years = TabSetYears->TabItems();
+    if (TabSetYears->TabIndex() >= 0)
+        years.removeAt(TabSetYears->TabIndex());
+    const QString thisYear = CurrentYearText();
+    bool hasThisYear = false;
+    for (const QString &year : std::as_const(years))
+        hasThisYear = hasThisYear || year.trimmed() == thisYear;
+    if (!hasThisYear)
+        years.append(Padded(thisYear));
+    TabSetYears->setTabItems(years);
+    SelectTab(TabSetYears, thisYear);
+    VarUnit::CurrentYear = TabCaption(TabSetYears, TabSetYears->TabIndex());
+}
+
+void TFormQuorvi::mPlanUserExecute()
+{
+    SaveIfModified();
+    const QString previousUser = VarUnit::CurrentUser;
+    bool chosen = false;
+    {
+        TFormUser dialog(this);
+        chosen = ExecDialog(dialog) == QDialog::Accepted;
+        if (dialog.ProgramEndRequested()) {
+            EndProgram(true);
+            return;
+        }
+    }
+    if (!chosen && VarUnit::CurrentUser == previousUser)
+        return;
+
+    SetCaptionPanel(0, VarUnit::CurrentUser);
+    SetUserFolders(VarUnit::CurrentUser);
+    const Status settings = LoadUserSettings();
+    if (!settings)
+        ShowMessageBox(settings.message(), MessageKind::Error);
+    VSideBar_Right->setItemIndex(0);
+    LoadPinBoard();
+    const Status folder = CreateUserDataFolder();
+    if (!folder) {
+        ShowMessageBox(folder.message(), MessageKind::Error);
+        EndProgram(false);
+        return;
+    }
+    FillYearTabs();
+    FillPlanTabs();
+    UpdateRegionStatus();
+
+    const QString todayPlan = TodayPlanId();
+    if (QFileInfo(VarUnit::UserDataFolder + PlanFileName(todayPlan)).isFile()) {
+        VarUnit::CurrentPlan = todayPlan;
+        SelectTab(TabSetPlans, PlanCaption(todayPlan));
+    } else if (TabSetPlans->TabCount() == 0) {
+        ShowCurrentMonth(false);
+    } else {
+        TabSetPlans->setTabIndex(0);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Small commands
+
+void TFormQuorvi::mPlanCloseExecute()
+{
+    close();
+}
+
+void TFormQuorvi::mOptionCalcExecute()
+{
+    StartCalculator();
+}
+
+void TFormQuorvi::mHelpExecute()
+{
+    ShowHelpTopic(1000);
+}
+
+void TFormQuorvi::mInfoExecute()
+{
+    TFormInfo dialog(this);
+    ExecDialog(dialog);
+}
+
+void TFormQuorvi::mKorOnlineExecute()
+{
+    QDesktopServices::openUrl(QUrl(MakerInfo::WebAddress()));
+}
+
+// The commands of windows that are not built yet do nothing.
+void TFormQuorvi::mExportExelExecute() { }
+void TFormQuorvi::mExportWordExecute() { }
+void TFormQuorvi::mPlanPrintExecute() { }
+void TFormQuorvi::mProofExecute() { }
+void TFormQuorvi::mYearPlanExecute() { }
+void TFormQuorvi::mContactsExecute() { }
+void TFormQuorvi::mTextModuleExecute() { }
+void TFormQuorvi::mOptionConfigExecute() { }
+void TFormQuorvi::mBackupClick() { }
