@@ -501,6 +501,7 @@ void TFormQuorvi::SetupGrid()
         StringGrid1->setColWidths(col, widths[col]);
         StringGrid1->setCells(col, 0, headers.at(col));
     }
+    SetupGridHandlers();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VistaQuadStringGrid.h"
+
 #include <QMainWindow>
 #include <QStringList>
 
@@ -121,6 +123,27 @@ public:
 
     // The grid part (the grid's own file).
     void UpdateStatusCounts();
+    // The grid's look, handlers and popup menu; called once when the grid is set up.
+    void SetupGridHandlers();
+    void StringGrid1DrawCell(QPainter &canvas, int col, int row, const QRect &rect,
+                             TVistaQuadStringGrid::TGridDrawState state);
+    QString StringGrid1GetEditMask(int col, int row) const;
+    void StringGrid1SetEditText(int col, int row, const QString &value);
+    void StringGrid1KeyUp(QKeyEvent *event);
+    void StringGrid1SelectCell(int col, int row, bool &canSelect);
+    void StringGrid1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                              const QPoint &pos);
+    void StringGrid1MouseMove(Qt::KeyboardModifiers shift, const QPoint &pos);
+    TKorPopupMenu *PopMenuGrid = nullptr;
+    QAction *popCut = nullptr;
+    QAction *popCopy = nullptr;
+    QAction *popPaste = nullptr;
+    QAction *popDelete = nullptr;
+    void PopupMenuGridPopup();
+    void popCutClick();
+    void popCopyClick();
+    void popPasteClick();
+    void popDeleteClick();
     // The side bar part (the side bar's own file).
     void UpdateHolidayPicture();
     void LoadPinBoard();
@@ -178,6 +201,10 @@ private:
     bool FEnding = false;
     bool FSkipShutdownWrites = false;
     bool FDestroyed = false;
+    // The cell of the last day hint, and the last job.tmd problem shown.
+    int FHintCol = 0;
+    int FHintRow = 0;
+    QString FJobListProblem;
 };
 
 // The caption of a tab of the year or month strip, without the blanks around it.
