@@ -2,6 +2,7 @@
 
 #include "Calculator.h"
 #include "Clock.h"
+#include "ConfigUnit.h"
 #include "ControlFonts.h"
 #include "DialogExec.h"
 #include "GermanFormats.h"
@@ -16,6 +17,7 @@
 #include "KorToolBar.h"
 #include "MakerInfo.h"
 #include "MessageBoxes.h"
+#include "ModuleUnit.h"
 #include "MonthPlan.h"
 #include "NewUnit.h"
 #include "NotifySound.h"
@@ -632,6 +634,9 @@ void TFormQuorvi::showEvent(QShowEvent *event)
     if (!FShown) {
         FShown = true;
         FormShow();
+        // Without a window manager nobody activates the window, and the user dialog waits for
+        // the first activation.
+        QTimer::singleShot(0, this, [this] { activateWindow(); });
     }
 }
 
@@ -972,6 +977,23 @@ void TFormQuorvi::mHelpExecute()
     ShowHelpTopic(1000);
 }
 
+void TFormQuorvi::mTextModuleExecute()
+{
+    // The grid reads the modules when it uses them, so nothing is reloaded afterwards.
+    TFormModule dialog(this);
+    ExecDialog(dialog);
+}
+
+void TFormQuorvi::mOptionConfigExecute()
+{
+    if (!ExecConfigDialog(this))
+        return;
+    StringGrid1->viewport()->update();
+    UpdateRegionStatus();
+    UpdateHolidayPicture();
+    UpdateStatusCounts();
+}
+
 void TFormQuorvi::mInfoExecute()
 {
     TFormInfo dialog(this);
@@ -990,6 +1012,4 @@ void TFormQuorvi::mPlanPrintExecute() { }
 void TFormQuorvi::mProofExecute() { }
 void TFormQuorvi::mYearPlanExecute() { }
 void TFormQuorvi::mContactsExecute() { }
-void TFormQuorvi::mTextModuleExecute() { }
-void TFormQuorvi::mOptionConfigExecute() { }
 void TFormQuorvi::mBackupClick() { }
