@@ -634,9 +634,6 @@ void TFormQuorvi::showEvent(QShowEvent *event)
     if (!FShown) {
         FShown = true;
         FormShow();
-        // Without a window manager nobody activates the window, and the user dialog waits for
-        // the first activation.
-        QTimer::singleShot(0, this, [this] { activateWindow(); });
     }
 }
 
