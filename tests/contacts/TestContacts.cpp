@@ -58,6 +58,7 @@ private Q_SLOTS:
     void windowSettings();
     void damagedFileKeepsTheWindowClosed();
     void failedWriteIsReportedAndKeepsTheOldFile();
+    void overlongFieldIsCutAndReported();
 
 private:
     void signIn(const QString &user);
@@ -812,6 +813,20 @@ void TestContacts::failedWriteIsReportedAndKeepsTheOldFile()
     QVERIFY(ModalAnswers::shownTexts().first().startsWith(QStringLiteral("Fehlermeldung: ")));
     QVERIFY(ModalAnswers::shownTexts().first().contains(QStringLiteral("contacts.dat")));
     QCOMPARE(fileBytes(contactsPath()), before);
+}
+
+void TestContacts::overlongFieldIsCutAndReported()
+{
+    QVERIFY(QFile::copy(QStringLiteral(TURVALO_FIXTURES_DIR "/contacts/contacts-length-200.dat"),
+                        contactsPath()));
+    ModalAnswers::queueButton(ModalAnswers::Button::Ok);
+    auto form = openWindow();
+    QVERIFY(form);
+    QVERIFY(lastShown().startsWith(QStringLiteral("Information: ")));
+    QVERIFY(lastShown().contains(QStringLiteral("\"contacts.dat\"")));
+    QCOMPARE(listNames(*form), QStringList({ QString(60, QLatin1Char('M')) }));
+    // Reading alone changes nothing in the file.
+    QVERIFY(!form->ContactsModified);
 }
 
 QTEST_MAIN(TestContacts)
