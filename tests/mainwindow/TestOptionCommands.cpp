@@ -1,0 +1,182 @@
+#include "Clock.h"
+#include "ConfigUnit.h"
+#include "IniFile.h"
+#include "KorColorsPicker.h"
+#include "KorListBox.h"
+#include "KorTabsControl.h"
+#include "ModalAnswers.h"
+#include "ModuleUnit.h"
+#include "QuorviUnit.h"
+#include "SpecialFolders.h"
+#include "TempHome.h"
+#include "UserList.h"
+#include "UserUnit.h"
+#include "VarUnit.h"
+#include "VistaGradPanel.h"
+#include "VistaQuadButton.h"
+#include "VistaQuadCheckBox.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPrinterInfo>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QByteArray ReadBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// The settings and text module commands of the main window, with a signed-in user.
+class TestOptionCommands : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void settingsCommand_data();
+    void settingsCommand();
+    void regionStatusText_data();
+    void regionStatusText();
+    void textModuleCommand();
+
+private:
+    QString IniPath() const { return VarUnit::UserDataFolder + QStringLiteral("user.ini"); }
+
+    std::unique_ptr<TempHome> m_home;
+    std::unique_ptr<TFormQuorvi> m_window;
+};
+
+void TestOptionCommands::init()
+{
+    m_home = std::make_unique<TempHome>();
+    QVERIFY(m_home->isValid());
+    Clock::setFixed(QDateTime(QDate(2015, 3, 10), QTime(9, 30)));
+    ModalAnswers::reset();
+    ModalAnswers::setStrict(true);
+    VarUnit::CurrentUser.clear();
+    VarUnit::UserSettings = TUserSettings();
+    QVERIFY(PrepareDataFolders().ok());
+
+    UserList users;
+    users.append(QStringLiteral("Anna"));
+    QVERIFY(users.save(UserList::pathIn(VarUnit::DataFolder)).ok());
+    QVERIFY(QDir().mkpath(VarUnit::DataFolder + QStringLiteral("Anna")));
+
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        ModalAnswers::queueButton(ModalAnswers::Button::Ok);
+    m_window = std::make_unique<TFormQuorvi>();
+    m_window->FirstActivation = false;
+    m_window->show();
+    ModalAnswers::queueDialogHandler([](QDialog &dialog) {
+        auto &form = static_cast<TFormUser &>(dialog);
+        form.ListBoxUser->setCurrentRow(0);
+        form.Timer1Timer();
+        form.btnOK->Click();
+    });
+    m_window->mPlanUserExecute();
+    QCOMPARE(VarUnit::CurrentUser, QStringLiteral("Anna"));
+    ModalAnswers::reset();
+}
+
+void TestOptionCommands::cleanup()
+{
+    m_window.reset();
+    ModalAnswers::setStrict(false);
+    ModalAnswers::reset();
+    Clock::reset();
+    m_home.reset();
+}
+
+void TestOptionCommands::settingsCommand_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("OK") << true;
+    QTest::newRow("Abbrechen") << false;
+}
+
+void TestOptionCommands::settingsCommand()
+{
+    QFETCH(bool, ok);
+    QCOMPARE(m_window->StatusCap7->Caption(), QStringLiteral("Region: Kein Bundesland"));
+    const bool iniBefore = QFile::exists(IniPath());
+    const QByteArray bytesBefore = ReadBytes(IniPath());
+
+    ModalAnswers::queueDialogHandler([ok](QDialog &dialog) {
+        auto &form = dynamic_cast<TFormConfig &>(dialog);
+        QTest::mouseClick(form.ColorSwatches[3], Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(form.KorColorsPicker1->Caption(), QStringLiteral("Urlaubstage (U)"));
+        QTest::mouseClick(form.KorColorsPicker1, Qt::LeftButton, {},
+                          form.KorColorsPicker1->SwatchRect(9).center());
+        form.KorTabsConfig->setTabIndex(1);
+        form.ComboRegion->setCurrentIndex(form.ComboRegion->findText(QStringLiteral("Bayern")));
+        (ok ? form.btnOK : form.btnCancel)->Click();
+    });
+    m_window->mOptionConfigExecute();
+
+    if (!ok) {
+        QCOMPARE(m_window->StatusCap7->Caption(), QStringLiteral("Region: Kein Bundesland"));
+        QCOMPARE(QFile::exists(IniPath()), iniBefore);
+        QCOMPARE(ReadBytes(IniPath()), bytesBefore);
+        QCOMPARE(VarUnit::UserSettings.Region, 0);
+        return;
+    }
+    QCOMPARE(m_window->StatusCap7->Caption(), QStringLiteral("Region: Bayern"));
+    IniFile ini;
+    QVERIFY(ini.load(IniPath()).ok());
+    QCOMPARE(ini.readString(QStringLiteral("QUORVI"), QStringLiteral("Color4"), QString()),
+             QStringLiteral("$00FFFF33"));
+    QCOMPARE(ini.readString(QStringLiteral("LAND"), QStringLiteral("Region"), QString()),
+             QStringLiteral("2"));
+    QVERIFY(ModalAnswers::shownTexts().isEmpty());
+}
+
+void TestOptionCommands::regionStatusText_data()
+{
+    QTest::addColumn<int>("region");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("none") << 0 << "Region: Kein Bundesland";
+    QTest::newRow("Bayern") << 2 << "Region: Bayern";
+    QTest::newRow("all") << 17 << "Region: Alle Bundesländer";
+    QTest::newRow("outside") << 18 << "Region: ";
+    QTest::newRow("negative") << -1 << "Region: ";
+}
+
+void TestOptionCommands::regionStatusText()
+{
+    QFETCH(int, region);
+    QFETCH(QString, caption);
+    VarUnit::UserSettings.Region = region;
+    m_window->UpdateRegionStatus();
+    QCOMPARE(m_window->StatusCap7->Caption(), caption);
+}
+
+void TestOptionCommands::textModuleCommand()
+{
+    QString title;
+    ModalAnswers::queueDialogHandler([&title](QDialog &dialog) {
+        auto &form = dynamic_cast<TFormModule &>(dialog);
+        title = form.windowTitle();
+        form.KorTabsModul->setTabIndex(1);
+        form.CheckBoxJob->Toggle();
+        form.btnOK->Click();
+    });
+    m_window->mTextModuleExecute();
+    QCOMPARE(title, QStringLiteral("Textbausteine"));
+    QVERIFY(VarUnit::UserSettings.JobModulesEnabled);
+    IniFile ini;
+    QVERIFY(ini.load(IniPath()).ok());
+    QCOMPARE(ini.readString(QStringLiteral("MODUL"), QStringLiteral("Job"), QString()),
+             QStringLiteral("1"));
+}
+
+QTEST_MAIN(TestOptionCommands)
+#include "TestOptionCommands.moc"
