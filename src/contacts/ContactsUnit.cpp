@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
@@ -133,8 +134,11 @@ TFormContacts::TFormContacts(QWidget *parent)
 
     VPanelSearch = NewBar(this, 28, false);
     VPanelSearch->setObjectName(QStringLiteral("VPanelSearch"));
-    VPanelSearch->setCaption(QStringLiteral("Suche:"));
+    VPanelSearch->setShowCaption(false);
     VPanelSearch->setButtomLine(true);
+    auto *searchLabel = new QLabel(QStringLiteral("Suche:"), VPanelSearch);
+    searchLabel->setGeometry(6, 4, 44, 20);
+    searchLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     EditConSearch = new QLineEdit(VPanelSearch);
     EditConSearch->setObjectName(QStringLiteral("EditConSearch"));
     EditConSearch->setMaxLength(TContactRecord::MaxTextLength);
@@ -149,7 +153,7 @@ TFormContacts::TFormContacts(QWidget *parent)
     ListView1->setSortingEnabled(false);
     ListView1->installEventFilter(this);
 
-    LabelInfo = NewBar(this, 22, true);
+    LabelInfo = NewBar(this, 20, true);
     LabelInfo->setObjectName(QStringLiteral("LabelInfo"));
     LabelInfo->setTopLine(true);
     LabelInfo->setButtomLine(true);
