@@ -1,11 +1,13 @@
 #include "ControlFonts.h"
 #include "GermanFormats.h"
+#include "KorHintWindow.h"
 #include "MessageBoxes.h"
 #include "QtTranslations.h"
+#include "QuorviUnit.h"
 #include "SingleInstance.h"
+#include "SpecialFolders.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
@@ -21,10 +23,19 @@ int main(int argc, char *argv[])
     GermanFormats::ApplyFormatSettings();
     InstallGermanQtTranslation(app);
     ControlFonts::EnsureFontsRegistered();
+    TKorHintWindow::Install();
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Turvalo"));
-    window.resize(800, 600);
+    const Status help = PrepareProgramFolder(QCoreApplication::applicationDirPath());
+    if (!help)
+        ShowMessageBox(help.message(), MessageKind::Error);
+    // Without its folders the program cannot keep any data: no window, nothing written.
+    const Status folders = PrepareDataFolders();
+    if (!folders) {
+        ShowMessageBox(folders.message(), MessageKind::Error);
+        return 1;
+    }
+
+    TFormQuorvi window;
     window.show();
     return QApplication::exec();
 }

@@ -402,6 +402,7 @@ void TFormQuorvi::CreatePanels()
     CapDate->setObjectName(QStringLiteral("CapDate"));
     CapDate->setFont(ControlFonts::Tahoma(8, true));
     CapDate->setGradStyle(TVistaGradPanel::gsSILVER);
+    CapDate->setShowCaption(false);
     CapDate->setAutoSize(true);
     CapDate->setLeftLine(true);
     CapDate->setButtomLine(true);
@@ -634,6 +635,9 @@ void TFormQuorvi::showEvent(QShowEvent *event)
     if (!FShown) {
         FShown = true;
         FormShow();
+        // Without a window manager nobody activates the window, and the user dialog waits for
+        // the first activation.
+        QTimer::singleShot(0, this, [this] { activateWindow(); });
     }
 }
 

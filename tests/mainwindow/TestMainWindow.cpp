@@ -1,0 +1,611 @@
+#include "Clock.h"
+#include "IniFile.h"
+#include "KorListBox.h"
+#include "KorTabsControl.h"
+#include "ModalAnswers.h"
+#include "MonthPlan.h"
+#include "NewUnit.h"
+#include "PlanFile.h"
+#include "QuorviUnit.h"
+#include "SpecialFolders.h"
+#include "TMonthPlan.h"
+#include "TempHome.h"
+#include "TestPaths.h"
+#include "UserList.h"
+#include "UserSettings.h"
+#include "UserUnit.h"
+#include "VarUnit.h"
+#include "VistaGradPanel.h"
+#include "VistaQuadButton.h"
+#include "VistaQuadStringGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPrinterInfo>
+#include <QScreen>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QByteArray ReadBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A new plan of the month as the program writes it.
+bool WritePlan(const QString &folder, const QString &planId)
+{
+    TMonthPlan plan;
+    return BuildMonthRows(plan, planId, 0)
+        && SaveMonthPlan(plan, folder + PlanFileName(planId)).ok();
+}
+
+QStringList Captions(const TKorTabsControl *strip)
+{
+    QStringList result;
+    for (int i = 0; i < strip->TabCount(); ++i)
+        result.append(TabCaption(strip, i));
+    return result;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void startWithoutUser();
+    void firstStartAddsUserAndCreatesTodaysPlan();
+    void cancelWithoutUserEndsProgram();
+    void stripsFromPlanFiles_data();
+    void stripsFromPlanFiles();
+    void switchingMonthsWritesEditedPlan();
+    void deleteRules_data();
+    void deleteRules();
+    void newPlanIsWrittenAndShown();
+    void damagedDayLineIsRepairedOnScreenOnly();
+    void unreadablePlanKeepsShownPlan();
+    void closeQuestion_data();
+    void closeQuestion();
+    void windowPlacement_data();
+    void windowPlacement();
+    void resizeKeepsMinimumAndFitsLastColumn();
+    void editCommandsFollowGridFocus();
+
+private:
+    // The missing-printer note of a system without printers is answered and, unless kept,
+    // left out of the record of shown texts.
+    std::unique_ptr<TFormQuorvi> NewWindow(bool keepShownTexts = false);
+    // Signs in a user whose name user.dat already holds, through the user dialog.
+    void SignIn(TFormQuorvi &window, const QString &name);
+    void PrepareUser(const QString &name);
+
+    std::unique_ptr<TempHome> m_home;
+};
+
+void TestMainWindow::init()
+{
+    m_home = std::make_unique<TempHome>();
+    QVERIFY(m_home->isValid());
+    Clock::setFixed(QDateTime(QDate(2015, 3, 10), QTime(9, 30)));
+    ModalAnswers::reset();
+    ModalAnswers::setStrict(true);
+    VarUnit::CurrentUser.clear();
+    VarUnit::CurrentPlan.clear();
+    VarUnit::CurrentYear.clear();
+    VarUnit::UserDataFolder.clear();
+    VarUnit::UserDocumentsFolder.clear();
+    VarUnit::UserSettings = TUserSettings();
+    QVERIFY(PrepareDataFolders().ok());
+}
+
+void TestMainWindow::cleanup()
+{
+    ModalAnswers::setStrict(false);
+    ModalAnswers::reset();
+    Clock::reset();
+    m_home.reset();
+}
+
+std::unique_ptr<TFormQuorvi> TestMainWindow::NewWindow(bool keepShownTexts)
+{
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        ModalAnswers::queueButton(ModalAnswers::Button::Ok);
+    auto window = std::make_unique<TFormQuorvi>();
+    if (!keepShownTexts)
+        ModalAnswers::reset();
+    // The tests run the user command themselves where they need it.
+    window->FirstActivation = false;
+    window->show();
+    return window;
+}
+
+void TestMainWindow::PrepareUser(const QString &name)
+{
+    UserList users;
+    QVERIFY(users.load(UserList::pathIn(VarUnit::DataFolder)).ok());
+    if (!users.contains(name))
+        users.append(name);
+    QVERIFY(users.save(UserList::pathIn(VarUnit::DataFolder)).ok());
+    QVERIFY(QDir().mkpath(VarUnit::DataFolder + name));
+    SetUserFolders(name);
+}
+
+void TestMainWindow::SignIn(TFormQuorvi &window, const QString &name)
+{
+    ModalAnswers::queueDialogHandler([name](QDialog &dialog) {
+        auto &users = static_cast<TFormUser &>(dialog);
+        const int index = int(users.UserNames().indexOf(name));
+        QVERIFY(index >= 0);
+        users.ListBoxUser->setCurrentRow(index);
+        users.Timer1Timer();
+        users.btnOK->Click();
+    });
+    window.mPlanUserExecute();
+    QCOMPARE(VarUnit::CurrentUser, name);
+}
+
+void TestMainWindow::startWithoutUser()
+{
+    auto window = NewWindow();
+    QVERIFY(window->windowTitle().startsWith(QStringLiteral("Turvalo (64-bit) ")));
+    QCOMPARE(window->CapUser->Caption(), QStringLiteral("Kein Benutzer angemeldet"));
+    // Today's month on view only: shown, nothing written, no month tab.
+    QCOMPARE(window->CapPlan->Caption(), QStringLiteral("Dienstplan für März 2015"));
+    QCOMPARE(Captions(window->TabSetYears), QStringList { QStringLiteral("2015") });
+    QCOMPARE(window->TabSetYears->TabIndex(), 0);
+    QCOMPARE(window->TabSetPlans->TabCount(), 0);
+    QCOMPARE(window->StringGrid1->RowCount(), 32);
+    QCOMPARE(window->StringGrid1->Cells(0, 1), QStringLiteral("01 So"));
+    QCOMPARE(window->StringGrid1->Cells(4, 0), QStringLiteral("Tätigkeit"));
+    QVERIFY(!window->PlanModified);
+    QCOMPARE(QDir(VarUnit::DataFolder).entryList(QDir::Files), QStringList());
+    window->Timer1Timer();
+    QVERIFY(!window->mPlanSave->isEnabled());
+    QVERIFY(!window->tbExport->isEnabled());
+    QVERIFY(window->mYearPlan->isEnabled());
+    QCOMPARE(window->StatusCap7->Caption(), QStringLiteral("Region: Kein Bundesland"));
+}
+
+void TestMainWindow::firstStartAddsUserAndCreatesTodaysPlan()
+{
+    QVERIFY(!QFile::exists(UserList::pathIn(VarUnit::DataFolder)));
+    auto window = NewWindow();
+    window->FirstActivation = true;
+    ModalAnswers::queueDialogHandler([](QDialog &dialog) {
+        auto &users = static_cast<TFormUser &>(dialog);
+        QCOMPARE(users.UserNames(), QStringList());
+        ModalAnswers::queueText(QStringLiteral("Anna"));
+        users.btnAdd->Click();
+        users.Timer1Timer();
+        users.btnOK->Click();
+    });
+    // The user dialog comes with the window's first activation.
+    window->activateWindow();
+    QTRY_COMPARE(VarUnit::CurrentUser, QStringLiteral("Anna"));
+    QVERIFY(!window->FirstActivation);
+
+    const QString folder = VarUnit::DataFolder + QStringLiteral("Anna/");
+    QCOMPARE(VarUnit::UserDataFolder, folder);
+    QVERIFY(QFileInfo(folder).isDir());
+    QCOMPARE(ReadBytes(UserList::pathIn(VarUnit::DataFolder)), QByteArray("Anna\r\n"));
+    QVERIFY(QFileInfo(folder + QStringLiteral("03.2015.dpl")).isFile());
+    QCOMPARE(window->CapUser->Caption(), QStringLiteral("Anna"));
+    QCOMPARE(Captions(window->TabSetPlans), QStringList { QStringLiteral("März 2015") });
+    QCOMPARE(window->TabSetPlans->TabIndex(), 0);
+    QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("03.2015"));
+    QCOMPARE(window->CapPlan->Caption(), QStringLiteral("Dienstplan für März 2015"));
+    QCOMPARE(window->StringGrid1->RowCount(), 32);
+    QVERIFY(!window->PlanModified);
+    QVERIFY(!window->ProgramEnding());
+
+    // No second user dialog when the window is activated again.
+    window->FirstActivation = false;
+    QTest::qWait(20);
+}
+
+void TestMainWindow::cancelWithoutUserEndsProgram()
+{
+    auto window = NewWindow();
+    ModalAnswers::queueDialogHandler(
+        [](QDialog &dialog) { static_cast<TFormUser &>(dialog).btnCancel->Click(); });
+    // Strict answers: a close question would abort the test.
+    window->mPlanUserExecute();
+    QVERIFY(window->ProgramEnding());
+    QVERIFY(!window->isVisible());
+    QVERIFY(VarUnit::CurrentUser.isEmpty());
+    // The shutdown writes still run.
+    window.reset();
+    QVERIFY(QFile::exists(VarUnit::MainIniFile));
+}
+
+void TestMainWindow::stripsFromPlanFiles_data()
+{
+    QTest::addColumn<QStringList>("plans");
+    QTest::addColumn<QStringList>("otherEntries");
+    QTest::addColumn<QStringList>("years");
+    QTest::addColumn<QStringList>("months");
+    QTest::addColumn<QString>("shownPlan");
+
+    QTest::newRow("other years, none in the current one")
+        << QStringList { "01.2014", "05.2016" } << QStringList()
+        << QStringList { "2014", "2016", "2015" } << QStringList() << QString();
+    QTest::newRow("months in month order")
+        << QStringList { "03.2015", "01.2015", "11.2013" } << QStringList()
+        << QStringList { "2013", "2015" } << QStringList { "Januar 2015", "März 2015" }
+        << QStringLiteral("01.2015");
+    QTest::newRow("names not of the plan form are skipped")
+        << QStringList { "07.2015" }
+        << QStringList { "13.2015.dpl", "ab.2015.dpl",     "02.20x5.dpl", "1.2015.dpl",
+                         "00.2016.dpl", "02.2015.dpl.txt", "notes.txt" }
+        << QStringList { "2015" } << QStringList { "Juli 2015" } << QStringLiteral("07.2015");
+}
+
+void TestMainWindow::stripsFromPlanFiles()
+{
+    QFETCH(QStringList, plans);
+    QFETCH(QStringList, otherEntries);
+    QFETCH(QStringList, years);
+    QFETCH(QStringList, months);
+    QFETCH(QString, shownPlan);
+
+    auto window = NewWindow();
+    PrepareUser(QStringLiteral("Anna"));
+    for (const QString &plan : plans)
+        QVERIFY(WritePlan(VarUnit::UserDataFolder, plan));
+    for (const QString &entry : otherEntries)
+        QVERIFY(WriteBytes(VarUnit::UserDataFolder + entry, "not a plan\r\n"));
+
+    window->FillYearTabs();
+    QCOMPARE(Captions(window->TabSetYears), years);
+    QCOMPARE(TabCaption(window->TabSetYears, window->TabSetYears->TabIndex()),
+             QStringLiteral("2015"));
+    QCOMPARE(VarUnit::CurrentYear, QStringLiteral("2015"));
+    QCOMPARE(Captions(window->TabSetPlans), months);
+    if (shownPlan.isEmpty()) {
+        QCOMPARE(window->TabSetPlans->TabIndex(), -1);
+    } else {
+        QCOMPARE(window->TabSetPlans->TabIndex(), 0);
+        QCOMPARE(VarUnit::CurrentPlan, shownPlan);
+        QCOMPARE(window->CapPlan->Caption(),
+                 QStringLiteral("Dienstplan für ") + PlanCaption(shownPlan));
+    }
+    QCOMPARE(ModalAnswers::shownTexts(), QStringList());
+}
+
+void TestMainWindow::switchingMonthsWritesEditedPlan()
+{
+    auto window = NewWindow();
+    PrepareUser(QStringLiteral("Anna"));
+    QVERIFY(WritePlan(VarUnit::UserDataFolder, QStringLiteral("01.2015")));
+    QVERIFY(WritePlan(VarUnit::UserDataFolder, QStringLiteral("03.2015")));
+    SignIn(*window, QStringLiteral("Anna"));
+    // Today's plan is shown after the sign-in.
+    QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("03.2015"));
+
+    window->TabSetPlans->setTabIndex(0);
+    QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("01.2015"));
+    window->StringGrid1->setCells(1, 5, QStringLiteral("Früh"));
+    window->PlanModified = true;
+    window->TabSetPlans->setTabIndex(1);
+
+    QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("03.2015"));
+    QVERIFY(!window->PlanModified);
+    TMonthPlan january;
+    QVERIFY(
+        LoadMonthPlan(january, VarUnit::UserDataFolder + QStringLiteral("01.2015.dpl")).loaded());
+    QCOMPARE(january.cell(1, 5), QStringLiteral("Früh"));
+    QVERIFY(IsEmptyCell(window->StringGrid1->Cells(1, 5)));
+    QCOMPARE(ModalAnswers::shownTexts(), QStringList());
+}
+
+void TestMainWindow::deleteRules_data()
+{
+    QTest::addColumn<bool>("answerYes");
+    QTest::newRow("yes") << true;
+    QTest::newRow("no") << false;
+}
+
+void TestMainWindow::deleteRules()
+{
+    QFETCH(bool, answerYes);
+    auto window = NewWindow();
+    PrepareUser(QStringLiteral("Anna"));
+    const QString january = VarUnit::UserDataFolder + QStringLiteral("01.2015.dpl");
+    const QString march = VarUnit::UserDataFolder + QStringLiteral("03.2015.dpl");
+    QVERIFY(WritePlan(VarUnit::UserDataFolder, QStringLiteral("01.2015")));
+    SignIn(*window, QStringLiteral("Anna"));
+    QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("01.2015"));
+
+    // The only plan of a year cannot be removed.
+    window->Timer1Timer();
+    QVERIFY(window->mPlanSave->isEnabled());
+    QVERIFY(!window->mPlanDelete->isEnabled());
+    QVERIFY(!window->tbDelete->isEnabled());
+
+    QVERIFY(WritePlan(VarUnit::UserDataFolder, QStringLiteral("03.2015")));
+    window->FillPlanTabs();
+    window->TabSetPlans->setTabIndex(0);
+    window->Timer1Timer();
+    QVERIFY(window->mPlanDelete->isEnabled());
+    QVERIFY(window->tbDelete->isEnabled());
+
+    const QByteArray marchBefore = ReadBytes(march);
+    window->StringGrid1->setCells(6, 3, QStringLiteral("ungespeichert"));
+    window->PlanModified = true;
+    ModalAnswers::queueButton(answerYes ? ModalAnswers::Button::Yes : ModalAnswers::Button::No);
+    window->mPlanDeleteExecute();
+    QCOMPARE(ModalAnswers::shownTexts().value(0),
+             QStringLiteral("Bestätigen: Soll der Dienstplan \"Januar 2015\" gelöscht werden?"));
+
+    if (answerYes) {
+        QVERIFY(!QFile::exists(january));
+        QVERIFY(!window->PlanModified);
+        QCOMPARE(Captions(window->TabSetPlans), QStringList { QStringLiteral("März 2015") });
+        QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("03.2015"));
+        QCOMPARE(ReadBytes(march), marchBefore);
+        window->Timer1Timer();
+        QVERIFY(!window->mPlanDelete->isEnabled());
+    } else {
+        QVERIFY(QFile::exists(january));
+        QVERIFY(window->PlanModified);
+        QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("01.2015"));
+        QCOMPARE(window->TabSetPlans->TabCount(), 2);
+    }
+}
+
+void TestMainWindow::newPlanIsWrittenAndShown()
+{
+    auto window = NewWindow();
+    PrepareUser(QStringLiteral("Anna"));
+    QVERIFY(WritePlan(VarUnit::UserDataFolder, QStringLiteral("03.2015")));
+    QVERIFY(WritePlan(VarUnit::UserDataFolder, QStringLiteral("02.2016")));
+    SignIn(*window, QStringLiteral("Anna"));
+    window->StringGrid1->setCells(1, 2, QStringLiteral("U"));
+    window->PlanModified = true;
+
+    ModalAnswers::queueDialogHandler([](QDialog &dialog) {
+        auto &form = static_cast<TFormNew &>(dialog);
+        form.ComboBoxMon->setCurrentIndex(3);
+        form.btnOK->Click();
+    });
+    window->mPlanNewExecute();
+
+    // The pending change went to March before the dialog.
+    TMonthPlan march;
+    QVERIFY(LoadMonthPlan(march, VarUnit::UserDataFolder + QStringLiteral("03.2015.dpl")).loaded());
+    QCOMPARE(march.cell(1, 2), QStringLiteral("U"));
+
+    TMonthPlan april;
+    QVERIFY(LoadMonthPlan(april, VarUnit::UserDataFolder + QStringLiteral("04.2015.dpl")).loaded());
+    QCOMPARE(april.rowCount(), 31);
+    QCOMPARE(april.cell(6, 3), QStringLiteral("Karfreitag"));
+    QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("04.2015"));
+    QCOMPARE(Captions(window->TabSetYears),
+             (QStringList { QStringLiteral("2015"), QStringLiteral("2016") }));
+    QCOMPARE(TabCaption(window->TabSetYears, window->TabSetYears->TabIndex()),
+             QStringLiteral("2015"));
+    QCOMPARE(TabCaption(window->TabSetPlans, window->TabSetPlans->TabIndex()),
+             QStringLiteral("April 2015"));
+    QCOMPARE(window->CapPlan->Caption(), QStringLiteral("Dienstplan für April 2015"));
+    QCOMPARE(window->StringGrid1->RowCount(), 31);
+    QVERIFY(!window->PlanModified);
+}
+
+void TestMainWindow::damagedDayLineIsRepairedOnScreenOnly()
+{
+    auto window = NewWindow();
+    PrepareUser(QStringLiteral("Anna"));
+    const QString path = VarUnit::UserDataFolder + QStringLiteral("01.2015.dpl");
+    QVERIFY(QFile::copy(QStringLiteral(TURVALO_FIXTURES_DIR "/plans/bad-day-line.dpl"), path));
+    const QByteArray before = ReadBytes(path);
+
+    ModalAnswers::queueButton(ModalAnswers::Button::Ok);
+    window->FillYearTabs();
+
+    QCOMPARE(ModalAnswers::shownTexts(),
+             QStringList { QStringLiteral("Information: ") + PlanRepairedMessage() });
+    QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("01.2015"));
+    QCOMPARE(window->StringGrid1->Cells(0, 2), QStringLiteral("02 Fr"));
+    QCOMPARE(window->StringGrid1->Cells(6, 1), QStringLiteral("Neujahr"));
+    QVERIFY(!window->PlanModified);
+    QCOMPARE(ReadBytes(path), before);
+
+    // Saving writes the repaired day column.
+    window->mPlanSaveExecute();
+    TMonthPlan saved;
+    QCOMPARE(LoadMonthPlan(saved, path).outcome, PlanLoadResult::Ok);
+    QCOMPARE(saved.cell(0, 2), QStringLiteral("02 Fr"));
+}
+
+void TestMainWindow::unreadablePlanKeepsShownPlan()
+{
+    auto window = NewWindow();
+    PrepareUser(QStringLiteral("Anna"));
+    QVERIFY(WritePlan(VarUnit::UserDataFolder, QStringLiteral("01.2015")));
+    const QString damaged = VarUnit::UserDataFolder + QStringLiteral("02.2015.dpl");
+    QVERIFY(WriteBytes(damaged, "abc\r\n7\r\n"));
+    window->FillYearTabs();
+    QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("01.2015"));
+
+    window->StringGrid1->setCells(1, 4, QStringLiteral("K"));
+    ModalAnswers::queueButton(ModalAnswers::Button::Ok);
+    window->TabSetPlans->setTabIndex(1);
+
+    QCOMPARE(ModalAnswers::shownTexts().size(), 1);
+    QVERIFY(ModalAnswers::shownTexts().at(0).startsWith(QStringLiteral("Fehlermeldung: ")));
+    QVERIFY(ModalAnswers::shownTexts().at(0).contains(
+        QStringLiteral("Fehlerhafte Datei: \"02.2015.dpl\"")));
+    // The grid still shows January, so January stays the plan that a save writes.
+    QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("01.2015"));
+    QCOMPARE(window->CapPlan->Caption(), QStringLiteral("Dienstplan für Januar 2015"));
+    window->PlanModified = true;
+    window->SaveIfModified();
+    QCOMPARE(ReadBytes(damaged), QByteArray("abc\r\n7\r\n"));
+    TMonthPlan january;
+    QVERIFY(
+        LoadMonthPlan(january, VarUnit::UserDataFolder + QStringLiteral("01.2015.dpl")).loaded());
+    QCOMPARE(january.cell(1, 4), QStringLiteral("K"));
+}
+
+void TestMainWindow::closeQuestion_data()
+{
+    QTest::addColumn<bool>("answerYes");
+    QTest::newRow("no") << false;
+    QTest::newRow("yes") << true;
+}
+
+void TestMainWindow::closeQuestion()
+{
+    QFETCH(bool, answerYes);
+    auto window = NewWindow();
+    PrepareUser(QStringLiteral("Anna"));
+    QVERIFY(WritePlan(VarUnit::UserDataFolder, QStringLiteral("03.2015")));
+    SignIn(*window, QStringLiteral("Anna"));
+    const QString path = VarUnit::UserDataFolder + QStringLiteral("03.2015.dpl");
+    const QByteArray before = ReadBytes(path);
+    window->StringGrid1->setCells(4, 10, QStringLiteral("Büro"));
+    window->PlanModified = true;
+
+    ModalAnswers::queueButton(answerYes ? ModalAnswers::Button::Yes : ModalAnswers::Button::No);
+    window->mPlanCloseExecute();
+    QCOMPARE(ModalAnswers::shownTexts(),
+             QStringList { QStringLiteral("Bestätigung: Möchten Sie Turvalo beenden?") });
+    QCOMPARE(window->isVisible(), !answerYes);
+    QCOMPARE(ReadBytes(path), before);
+    if (!answerYes) {
+        QVERIFY(window->PlanModified);
+        QCOMPARE(window->StringGrid1->Cells(4, 10), QStringLiteral("Büro"));
+        return;
+    }
+    // Destroying the closed window writes the pending change without a further question.
+    window.reset();
+    TMonthPlan saved;
+    QVERIFY(LoadMonthPlan(saved, path).loaded());
+    QCOMPARE(saved.cell(4, 10), QStringLiteral("Büro"));
+    QCOMPARE(ModalAnswers::shownTexts().size(), 1);
+}
+
+void TestMainWindow::windowPlacement_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("maximized");
+    QTest::addColumn<int>("printerIndex");
+
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    QTest::newRow("negative position")
+        << QByteArray("[WINDOW]\r\nLeft=-50\r\nTop=-20\r\nWidth=900\r\nHeight=650\r\n")
+        << QPoint(0, 0) << QSize(900, 650) << false << -1;
+    QTest::newRow("maximized") << QByteArray("[Window]\r\nmaximized=1\r\nLeft=10\r\nTop=20\r\n"
+                                             "Width=900\r\nHeight=650\r\n[PRINTER]\r\nIndex=$2\r\n")
+                               << QPoint(10, 20) << QSize(900, 650) << true << 2;
+    QTest::newRow("no file") << QByteArray()
+                             << QPoint(std::max(0, screen.width() / 2 - 500),
+                                       std::max(0, screen.height() / 2 - 350))
+                             << QSize(1000, 700) << false << -1;
+    QTest::newRow("hand-edited values")
+        << QByteArray("[WINDOW]\r\nLeft=links\r\nWidth=0x384\r\n")
+        << QPoint(std::max(0, screen.width() / 2 - 500), std::max(0, screen.height() / 2 - 350))
+        << QSize(900, 700) << false << -1;
+}
+
+void TestMainWindow::windowPlacement()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QPoint, position);
+    QFETCH(QSize, size);
+    QFETCH(bool, maximized);
+    QFETCH(int, printerIndex);
+
+    if (!ini.isEmpty())
+        QVERIFY(WriteBytes(VarUnit::MainIniFile, ini));
+    const bool noPrinter = QPrinterInfo::availablePrinterNames().isEmpty();
+    if (!noPrinter && printerIndex < 0)
+        QSKIP("The default printer index depends on this system's printers");
+
+    auto window = NewWindow(true);
+    QCOMPARE(window->isMaximized(), maximized);
+    if (!maximized) {
+        QCOMPARE(window->pos(), position);
+        QCOMPARE(window->size(), size);
+    }
+    QCOMPARE(VarUnit::PrinterIndex, printerIndex);
+    if (noPrinter)
+        QVERIFY(ModalAnswers::shownTexts().value(0).startsWith(
+            QStringLiteral("Information: Es wurde kein Drucker gefunden!")));
+
+    window.reset();
+    IniFile saved;
+    QVERIFY(saved.load(VarUnit::MainIniFile).ok());
+    QCOMPARE(saved.readBool("WINDOW", "Maximized", !maximized), maximized);
+    QCOMPARE(saved.readInteger("WINDOW", "Left", -1), position.x());
+    QCOMPARE(saved.readInteger("WINDOW", "Top", -1), position.y());
+    QCOMPARE(saved.readInteger("WINDOW", "Width", -1), size.width());
+    QCOMPARE(saved.readInteger("WINDOW", "Height", -1), size.height());
+    QCOMPARE(saved.readInteger("PRINTER", "Index", -5), printerIndex);
+}
+
+void TestMainWindow::resizeKeepsMinimumAndFitsLastColumn()
+{
+    auto window = NewWindow();
+    window->resize(700, 500);
+    QCoreApplication::processEvents();
+    QVERIFY(window->width() >= 800 && window->height() >= 600);
+
+    for (const QSize size : { QSize(1100, 800), QSize(850, 640) }) {
+        window->resize(size);
+        QTRY_COMPARE(window->size(), size);
+        const TVistaQuadStringGrid *grid = window->StringGrid1;
+        int widths = 0;
+        for (int col = 0; col < grid->ColCount(); ++col)
+            widths += grid->ColWidths(col);
+        QCOMPARE(widths + 10, grid->width());
+    }
+}
+
+void TestMainWindow::editCommandsFollowGridFocus()
+{
+    auto window = NewWindow();
+    QApplication::setActiveWindow(window.get());
+    window->StringGrid1->setCurrentCell(1, 3);
+    window->StringGrid1->setCells(1, 3, QStringLiteral("F"));
+    window->StringGrid1->setFocus();
+    QTRY_VERIFY(window->StringGrid1->hasFocus());
+    window->Timer1Timer();
+    QVERIFY(window->mEditCut->isEnabled());
+    QVERIFY(window->mEditCopy->isEnabled());
+    QVERIFY(window->mEditDelete->isEnabled());
+
+    window->StringGrid1->setCells(1, 3, QString());
+    window->Timer1Timer();
+    QVERIFY(!window->mEditCopy->isEnabled());
+
+    window->StringGrid1->setCells(1, 3, QStringLiteral("F"));
+    window->StringGrid1->clearFocus();
+    QVERIFY(!window->StringGrid1->hasFocus());
+    window->Timer1Timer();
+    QVERIFY(!window->mEditCopy->isEnabled());
+    QVERIFY(!window->mEditPaste->isEnabled());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "TestMainWindow.moc"

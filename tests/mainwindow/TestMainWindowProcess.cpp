@@ -1,0 +1,218 @@
+#include "CupsPdfQueue.h"
+#include "XvfbServer.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+// Ends a started program by its process id when the test leaves.
+class ProgramRun
+{
+public:
+    explicit ProgramRun(const QProcessEnvironment &environment)
+    {
+        m_process.setProcessEnvironment(environment);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QStringLiteral(TURVALO_EXE), QStringList());
+    }
+    ~ProgramRun()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+    QProcess &process() { return m_process; }
+    bool running() const { return m_process.state() == QProcess::Running; }
+
+private:
+    QProcess m_process;
+};
+
+} // namespace
+
+// The real program under a private X server, each run with a home folder of its own.
+class TestMainWindowProcess : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void startShowsWindowWithUserDialog();
+    void secondCopyIsRefused();
+    void missingDataFolderEndsBeforeTheWindow();
+
+private:
+    // The program's environment with HOME and the XDG folders below the given folder.
+    QProcessEnvironment Environment(const QString &home) const;
+    // The names of all windows of the server.
+    QStringList WindowNames() const;
+    // Waits until the predicate holds for the window names; false after 20 seconds.
+    bool WaitForWindows(const std::function<bool(const QStringList &)> &predicate) const;
+
+    XvfbServer m_xvfb;
+    // With a printer the program starts without its missing-printer note.
+    CupsPdfQueue m_printer;
+};
+
+void TestMainWindowProcess::initTestCase()
+{
+    QVERIFY2(m_xvfb.start(), qPrintable(m_xvfb.errorString()));
+    const QString printerProblem = m_printer.setUp();
+    QVERIFY2(printerProblem.isEmpty(), qPrintable(printerProblem));
+}
+
+QProcessEnvironment TestMainWindowProcess::Environment(const QString &home) const
+{
+    QProcessEnvironment environment = m_xvfb.environment();
+    QDir(home).mkpath(QStringLiteral("run"));
+    QFile::setPermissions(home + QStringLiteral("/run"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/run"));
+    return environment;
+}
+
+QStringList TestMainWindowProcess::WindowNames() const
+{
+    QProcess info;
+    info.setProcessEnvironment(m_xvfb.environment());
+    info.start(QStringLiteral("xwininfo"),
+               { QStringLiteral("-root"), QStringLiteral("-tree"), QStringLiteral("-display"),
+                 m_xvfb.display() });
+    if (!info.waitForFinished(10000))
+        return {};
+    static const QRegularExpression line(QStringLiteral("0x[0-9a-f]+ \"([^\"]*)\""));
+    QStringList names;
+    const QString output = QString::fromUtf8(info.readAllStandardOutput());
+    for (auto it = line.globalMatch(output); it.hasNext();)
+        names.append(it.next().captured(1));
+    return names;
+}
+
+bool TestMainWindowProcess::WaitForWindows(
+    const std::function<bool(const QStringList &)> &predicate) const
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 20000) {
+        if (predicate(WindowNames()))
+            return true;
+        QTest::qWait(200);
+    }
+    return false;
+}
+
+namespace {
+
+int CountMainWindows(const QStringList &names)
+{
+    int count = 0;
+    for (const QString &name : names)
+        count += name.startsWith(QStringLiteral("Turvalo (64-bit) ")) ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+void TestMainWindowProcess::startShowsWindowWithUserDialog()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    ProgramRun program(Environment(home.path()));
+    QVERIFY(program.process().waitForStarted(10000));
+    QVERIFY2(WaitForWindows([](const QStringList &names) {
+                 return CountMainWindows(names) == 1
+                     && names.contains(QStringLiteral("Benutzerverwaltung"));
+             }),
+             qPrintable(WindowNames().join(QStringLiteral(" | "))));
+    QTest::qWait(500); // let both windows paint
+
+    // The picture stays in the test's own home folder for a look after the run.
+    const QString shot = QDir::home().filePath(QStringLiteral("mainwindow-start.png"));
+    QFile::remove(shot);
+    QProcess import;
+    import.setProcessEnvironment(m_xvfb.environment());
+    import.start(QStringLiteral("import"),
+                 { QStringLiteral("-display"), m_xvfb.display(), QStringLiteral("-window"),
+                   QStringLiteral("root"), shot });
+    QVERIFY2(import.waitForFinished(30000) && import.exitCode() == 0,
+             "import (imagemagick) failed");
+    const QImage image(shot);
+    QCOMPARE(image.size(), QSize(1280, 1024));
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3)
+            colours.insert(image.pixel(x, y));
+    QVERIFY2(colours.size() > 100, qPrintable(QString::number(colours.size())));
+
+    // The program's data folders exist, and nothing was chosen yet.
+    QVERIFY(QFileInfo(home.filePath(QStringLiteral(".local/share/Turvalo"))).isDir());
+    QVERIFY(QFileInfo(home.filePath(QStringLiteral("Documents/Turvalo/Daten"))).isDir());
+    QVERIFY(program.running());
+}
+
+void TestMainWindowProcess::secondCopyIsRefused()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QProcessEnvironment environment = Environment(home.path());
+    ProgramRun first(environment);
+    QVERIFY(first.process().waitForStarted(10000));
+    QVERIFY(WaitForWindows([](const QStringList &names) { return CountMainWindows(names) == 1; }));
+    const qsizetype plainBoxes = WindowNames().count(QStringLiteral("Turvalo"));
+
+    ProgramRun second(environment);
+    QVERIFY(second.process().waitForStarted(10000));
+    // The second copy shows its plain message box (captioned with the program's name) and no
+    // window of its own.
+    QVERIFY2(WaitForWindows([plainBoxes](const QStringList &names) {
+                 return names.count(QStringLiteral("Turvalo")) > plainBoxes;
+             }),
+             qPrintable(WindowNames().join(QStringLiteral(" | "))));
+    QTest::qWait(500);
+    QCOMPARE(CountMainWindows(WindowNames()), 1);
+    QVERIFY(second.running());
+    second.process().kill();
+    QVERIFY(second.process().waitForFinished(5000));
+    QVERIFY(first.running());
+    QCOMPARE(CountMainWindows(WindowNames()), 1);
+}
+
+void TestMainWindowProcess::missingDataFolderEndsBeforeTheWindow()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcessEnvironment environment = Environment(home.path());
+    // A file where the application data folder should be: no folder can be made below it.
+    QFile blocker(home.filePath(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), blocker.fileName());
+
+    ProgramRun program(environment);
+    QVERIFY(program.process().waitForStarted(10000));
+    QVERIFY2(WaitForWindows([](const QStringList &names) {
+                 return names.contains(QStringLiteral("Fehlermeldung"));
+             }),
+             qPrintable(WindowNames().join(QStringLiteral(" | "))));
+    QTest::qWait(500);
+    QCOMPARE(CountMainWindows(WindowNames()), 0);
+    QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("Documents/Turvalo"))));
+}
+
+QTEST_GUILESS_MAIN(TestMainWindowProcess)
+#include "TestMainWindowProcess.moc"
