@@ -10,8 +10,10 @@
 #include "VistaQuadButton.h"
 #include "VistaQuadCheckBox.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QEnterEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -49,6 +51,7 @@ private Q_SLOTS:
     void pagesFollowTheTabs_data();
     void pagesFollowTheTabs();
     void swatchOpensThePalette();
+    void pointerOverASwatch();
     void paletteClosedWithoutAChange_data();
     void paletteClosedWithoutAChange();
     void standardColours_data();
@@ -130,6 +133,29 @@ void TestConfigUnit::swatchOpensThePalette()
     QCOMPARE(VarUnit::UserSettings.GridColors[Vacation], DefaultGridColors[Vacation]);
     const QImage image = form.ColorSwatches[Vacation]->grab().toImage();
     QCOMPARE(QColor(image.pixel(10, 10)), QColor(0x33, 0xFF, 0xFF));
+}
+
+void TestConfigUnit::pointerOverASwatch()
+{
+    TFormConfig form;
+    form.show();
+    TConfigColorSwatch *swatch = form.ColorSwatches[2];
+    QCOMPARE(swatch->FrameColor(), QColor(0x89, 0x96, 0xA5));
+    QEvent leave(QEvent::Leave);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(swatch, &enter);
+    QCOMPARE(swatch->FrameColor(), QColor(0x64, 0x72, 0x82));
+    QVERIFY(form.ColorLabels[2]->font().bold());
+    QApplication::sendEvent(swatch, &leave);
+    QCOMPARE(swatch->FrameColor(), QColor(0x89, 0x96, 0xA5));
+    QVERIFY(!form.ColorLabels[2]->font().bold());
+
+    // While the palette is open, its row keeps the bold label.
+    QTest::mouseClick(form.ColorSwatches[0], Qt::LeftButton, {}, QPoint(10, 10));
+    QApplication::sendEvent(swatch, &enter);
+    QApplication::sendEvent(swatch, &leave);
+    QVERIFY(form.ColorLabels[0]->font().bold());
+    QVERIFY(!form.ColorLabels[2]->font().bold());
 }
 
 void TestConfigUnit::paletteClosedWithoutAChange_data()
