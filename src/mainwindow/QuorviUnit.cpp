@@ -523,8 +523,14 @@ void TFormQuorvi::LoadWindowSettings()
     const bool maximized = ini.readBool(window, QStringLiteral("Maximized"), false);
     int left = ini.readInteger(window, QStringLiteral("Left"), screen.width() / 2 - 500);
     int top = ini.readInteger(window, QStringLiteral("Top"), screen.height() / 2 - 350);
-    const int width = ini.readInteger(window, QStringLiteral("Width"), 1000);
-    const int height = ini.readInteger(window, QStringLiteral("Height"), 700);
+    // A hand-edited size far beyond the desktop would ask for a huge window buffer.
+    const QSize desktop = QGuiApplication::primaryScreen()
+        ? QGuiApplication::primaryScreen()->virtualSize()
+        : screen;
+    const int width = std::min(ini.readInteger(window, QStringLiteral("Width"), 1000),
+                               std::max(desktop.width(), 1000));
+    const int height = std::min(ini.readInteger(window, QStringLiteral("Height"), 700),
+                                std::max(desktop.height(), 700));
     if (left < 0)
         left = 0;
     if (top < 0)

@@ -526,6 +526,11 @@ void TestMainWindow::windowPlacement_data()
         << QByteArray("[WINDOW]\r\nLeft=links\r\nWidth=0x384\r\n")
         << QPoint(std::max(0, screen.width() / 2 - 500), std::max(0, screen.height() / 2 - 350))
         << QSize(900, 700) << false << -1;
+    const QSize desktop = QGuiApplication::primaryScreen()->virtualSize();
+    QTest::newRow("size far beyond the desktop")
+        << QByteArray("[WINDOW]\r\nLeft=0\r\nTop=0\r\nWidth=99999999\r\nHeight=2000000000\r\n")
+        << QPoint(0, 0) << QSize(std::max(desktop.width(), 1000), std::max(desktop.height(), 700))
+        << false << -1;
 }
 
 void TestMainWindow::windowPlacement()
