@@ -1,19 +1,10 @@
 #include "KorMaskEdit.h"
 
+#include "EditMask.h"
 #include "MessageBoxes.h"
 #include "NotifySound.h"
 
 #include <QFocusEvent>
-
-namespace {
-
-// Characters that Qt reads as mask commands and that must be escaped to stand as literals.
-bool isQtMaskCommand(QChar ch)
-{
-    return QStringView(u"AaNnXx90DdHhBb#><![]{}\\;").contains(ch);
-}
-
-} // namespace
 
 TKorMaskEdit::TKorMaskEdit(QWidget *parent)
     : QLineEdit(parent)
@@ -21,77 +12,20 @@ TKorMaskEdit::TKorMaskEdit(QWidget *parent)
 
 QString TKorMaskEdit::ToQtInputMask(const QString &classicMask)
 {
-    QString mask = classicMask;
-    // "mask;1;_": the fields after the mask (keep literals, blank character) do not apply here.
-    for (qsizetype i = 0; i < mask.size(); ++i) {
-        if (mask.at(i) == u'\\') {
-            ++i;
-        } else if (mask.at(i) == u';') {
-            mask.truncate(i);
+    // "!" only says where the blanks of empty optional positions go (see setEditText), and the
+    // fields after ";" (keep literals, blank character) do not apply here.
+    QString mask;
+    for (qsizetype i = 0; i < classicMask.size(); ++i) {
+        const QChar ch = classicMask.at(i);
+        if (ch == u';')
             break;
-        }
+        if (ch == u'!')
+            continue;
+        mask += ch;
+        if (ch == u'\\' && i + 1 < classicMask.size())
+            mask += classicMask.at(++i);
     }
-
-    QString qt;
-    for (qsizetype i = 0; i < mask.size(); ++i) {
-        const QChar ch = mask.at(i);
-        switch (ch.unicode()) {
-        case u'!':
-            break; // Qt has no alignment flag; setEditText aligns texts set from code
-        case u'0':
-            qt += u'9';
-            break;
-        case u'9':
-            qt += u'0';
-            break;
-        case u'#':
-            qt += u'#';
-            break;
-        case u'L':
-            qt += u'A';
-            break;
-        case u'l':
-            qt += u'a';
-            break;
-        case u'A':
-            qt += u'N';
-            break;
-        case u'a':
-            qt += u'n';
-            break;
-        case u'C':
-            qt += u'X';
-            break;
-        case u'c':
-            qt += u'x';
-            break;
-        case u'>':
-        case u'<':
-            if (ch == u'<' && i + 1 < mask.size() && mask.at(i + 1) == u'>') {
-                qt += u'!';
-                ++i;
-            } else {
-                qt += ch;
-            }
-            break;
-        case u'\\':
-            if (i + 1 < mask.size()) {
-                ++i;
-                if (isQtMaskCommand(mask.at(i)))
-                    qt += u'\\';
-                qt += mask.at(i);
-            }
-            break;
-        default:
-            if (isQtMaskCommand(ch))
-                qt += u'\\';
-            qt += ch;
-            break;
-        }
-    }
-    if (qt.isEmpty())
-        return qt;
-    return qt + QStringLiteral("; ");
+    return QtInputMask(mask, u' ');
 }
 
 void TKorMaskEdit::setEditMask(const QString &mask)

@@ -3,13 +3,12 @@
 #include <QLineEdit>
 
 // A masked field. Masks are written in the classic form: "#" digit or sign, optional; "0" digit,
-// required; "9" digit, optional; "L"/"l" letter, "A"/"a" letter or digit, "C"/"c" any character
-// (upper case required, lower case optional); "!" keeps empty optional positions as leading
-// blanks; "\" makes the next character literal; every other character stands as it is. An
-// empty position shows as a blank, so "!90:00" is "  :  " while nothing is typed.
+// required; "9" digit, optional; "!" keeps empty optional positions as leading blanks; "\" makes
+// the next character fixed text; every other character is fixed text. An empty position shows
+// as a blank, so "!90:00" is "  :  " while nothing is typed.
 //
-// Leaving a changed field that lacks a required character clears it to its blank form and
-// takes the focus back; with ShowError a beep and "Falsche Eingabe!" come first.
+// Leaving a changed field that lacks a required digit clears it to its blank form and takes the
+// focus back; with ShowError a beep and "Falsche Eingabe!" come first.
 class TKorMaskEdit : public QLineEdit
 {
     Q_OBJECT

@@ -40,8 +40,8 @@ void TestKorMaskEdit::qtMask_data()
                            << "09,99; ";
     QTest::newRow("grid hours") << "##,0#"
                                 << "##,9#; ";
-    QTest::newRow("letters") << "LlAaCc"
-                             << "AaNnXx; ";
+    QTest::newRow("escaped alignment flag") << "\\!0"
+                                            << "\\!9; ";
     QTest::newRow("escaped digit") << "\\0 0"
                                    << "\\0 9; ";
     QTest::newRow("mask fields dropped") << "00:00;1;_"
