@@ -1,7 +1,8 @@
+#include "XvfbServer.h"
+
 #include <QDir>
 #include <QImage>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -64,39 +65,9 @@ void TestGallery::offscreen()
 void TestGallery::realXServer()
 {
     QVERIFY(m_dir.isValid());
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    QVERIFY2(!xvfb.isEmpty(), "Xvfb is not installed (package xvfb)");
-
-    // Xvfb picks a free display itself and writes its number to the given descriptor.
-    QProcess server;
-    server.start(xvfb,
-                 { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                   QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                   QStringLiteral("tcp") });
-    QVERIFY2(server.waitForStarted(10000), qPrintable(server.errorString()));
-    QByteArray number;
-    while (!number.contains('\n') && server.state() == QProcess::Running
-           && server.waitForReadyRead(10000))
-        number += server.readAllStandardOutput();
-    bool isNumber = false;
-    const int displayNumber = number.trimmed().toInt(&isNumber);
-    const QString display = QLatin1Char(':') + QString::number(displayNumber);
-
-    QImage image;
-    if (isNumber) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("DISPLAY"), display);
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        image = RunGallery(environment, m_dir.filePath(QStringLiteral("xcb.png")), 0);
-    }
-    server.terminate();
-    if (!server.waitForFinished(5000)) {
-        server.kill();
-        server.waitForFinished();
-    }
-    QVERIFY2(isNumber, "Xvfb did not report its display");
-    VerifyPicture(image);
+    XvfbServer server;
+    QVERIFY2(server.start(), qPrintable(server.errorString()));
+    VerifyPicture(RunGallery(server.environment(), m_dir.filePath(QStringLiteral("xcb.png")), 0));
 }
 
 QTEST_GUILESS_MAIN(TestGallery)
