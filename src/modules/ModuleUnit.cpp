@@ -187,6 +187,7 @@ void TFormModule::FormShow()
 
     QStringList jobs;
     const Status jobStatus = LoadJobModules(jobs);
+    FJobLoadProblem = jobStatus.message();
     ListBoxJob->clear();
     ListBoxJob->addItems(jobs);
 
@@ -259,6 +260,14 @@ QStringList TFormModule::JobTexts() const
     for (int i = 0; i < ListBoxJob->count(); ++i)
         jobs.append(ListBoxJob->item(i)->text());
     return jobs;
+}
+
+bool TFormModule::JobsWritable() const
+{
+    if (FJobLoadProblem.isEmpty())
+        return true;
+    ShowMessageBox(FJobLoadProblem, MessageKind::Error);
+    return false;
 }
 
 bool TFormModule::SaveJobs(const QStringList &jobs)
@@ -366,6 +375,8 @@ void TFormModule::DeleteShift()
 
 void TFormModule::AddJob()
 {
+    if (!JobsWritable())
+        return;
     const std::optional<QString> text
         = CommonDialogs::InputQuery(QStringLiteral("Hinzufügen..."), QStringLiteral("Tätigkeit:"));
     if (!text || text->trimmed().isEmpty())
@@ -384,6 +395,8 @@ void TFormModule::AddJob()
 
 void TFormModule::EditJob()
 {
+    if (!JobsWritable())
+        return;
     const int index = SelectedIndex();
     const std::optional<QString> text = CommonDialogs::InputQuery(
         QStringLiteral("Ändern..."), QStringLiteral("Tätigkeit:"), ListBoxJob->item(index)->text());
@@ -404,6 +417,8 @@ void TFormModule::EditJob()
 
 void TFormModule::DeleteJob()
 {
+    if (!JobsWritable())
+        return;
     const int index = SelectedIndex();
     const QString text = ListBoxJob->item(index)->text();
     if (ShowMessageBox(QStringLiteral("Soll die Tätigkeit ") + quoted(text)
@@ -447,6 +462,8 @@ void TFormModule::MoveShift(int from, int to)
 
 void TFormModule::MoveJob(int from, int to)
 {
+    if (!JobsWritable())
+        return;
     QStringList jobs = JobTexts();
     jobs.move(from, to);
     if (!SaveJobs(jobs))

@@ -74,4 +74,9 @@ private:
     bool SaveJobs(const QStringList &jobs);
     // An error box for a failed file operation; false when there was one.
     static bool Report(const Status &status);
+    // False, after telling the user again, while job.tmd could not be read: writing the list
+    // would replace the activities the file still holds.
+    bool JobsWritable() const;
+
+    QString FJobLoadProblem;
 };

@@ -67,6 +67,7 @@ private Q_SLOTS:
     void enableFlagsOnlyOnClose_data();
     void enableFlagsOnlyOnClose();
     void damagedShiftFileStillWorks();
+    void unreadableActivityFileIsNotReplaced();
 
 private:
     QString shiftPath() const { return ShiftModuleFile(VarUnit::UserDataFolder); }
@@ -498,6 +499,26 @@ void TestModuleUnit::damagedShiftFileStillWorks()
     form.btnAdd->Click();
     QCOMPARE(QFileInfo(shiftPath()).size(), 153);
     QCOMPARE(fileShiftNames(), (QStringList { "1", "2", "3" }));
+}
+
+void TestModuleUnit::unreadableActivityFileIsNotReplaced()
+{
+    // A folder in place of job.tmd cannot be read.
+    QVERIFY(QDir().mkpath(jobPath()));
+    ModalAnswers::queueButton(ModalAnswers::Button::Ok);
+    TFormModule form;
+    form.show();
+    QCOMPARE(ModalAnswers::shownTexts().size(), 1);
+    const QString problem = ModalAnswers::shownTexts().first();
+    QVERIFY(problem.startsWith(QStringLiteral("Fehlermeldung: ")));
+    form.KorTabsModul->setTabIndex(1);
+
+    ModalAnswers::reset();
+    ModalAnswers::queueButton(ModalAnswers::Button::Ok);
+    form.btnAdd->Click();
+    QCOMPARE(ModalAnswers::shownTexts(), QStringList { problem });
+    QVERIFY(QFileInfo(jobPath()).isDir());
+    QCOMPARE(form.ListBoxJob->count(), 0);
 }
 
 QTEST_MAIN(TestModuleUnit)
