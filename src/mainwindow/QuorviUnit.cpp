@@ -652,6 +652,7 @@ void TFormQuorvi::FormShow()
     FillYearTabs();
     ShowCurrentMonth(true);
     PlanModified = false;
+    Timer1Timer();
 }
 
 void TFormQuorvi::changeEvent(QEvent *event)

@@ -2,6 +2,7 @@
 #include "IniFile.h"
 #include "KorListBox.h"
 #include "KorTabsControl.h"
+#include "KorToolBar.h"
 #include "ModalAnswers.h"
 #include "MonthPlan.h"
 #include "NewUnit.h"
@@ -25,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QTest>
@@ -72,6 +74,9 @@ private Q_SLOTS:
     void cleanup();
 
     void startWithoutUser();
+    void menuCommands_data();
+    void menuCommands();
+    void toolBarButtons();
     void firstStartAddsUserAndCreatesTodaysPlan();
     void cancelWithoutUserEndsProgram();
     void stripsFromPlanFiles_data();
@@ -182,6 +187,91 @@ void TestMainWindow::startWithoutUser()
     QVERIFY(!window->tbExport->isEnabled());
     QVERIFY(window->mYearPlan->isEnabled());
     QCOMPARE(window->StatusCap7->Caption(), QStringLiteral("Region: Kein Bundesland"));
+}
+
+void TestMainWindow::menuCommands_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::addColumn<QString>("hint");
+
+    const auto row = [](const char *name, const char *caption, const QKeySequence &shortcut,
+                        const char *hint) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(caption) << shortcut
+                            << QString::fromUtf8(hint);
+    };
+    row("mPlanUser", "Ben&utzer", QKeySequence(Qt::CTRL | Qt::Key_U), "Benutzerverwaltung");
+    row("mPlanNew", "&Neu...", QKeySequence(Qt::CTRL | Qt::Key_N), "Neuen Dienstplan erstellen");
+    row("mPlanSave", "&Speichern", QKeySequence(Qt::CTRL | Qt::Key_S), "Änderungen speichern");
+    row("mPlanDelete", "&Entfernen", QKeySequence(Qt::CTRL | Qt::Key_E),
+        "Aktuellen Dienstplan entfernen");
+    row("mExportExel", "E&xcel-Tabelle", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X),
+        "Dienstplan als Excel-Datei speichern");
+    row("mExportWord", "&Richtext-Dokument", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_W),
+        "Dienstplan im Richtext-Format speichern");
+    row("mYearPlan", "&Jahresübersicht", QKeySequence(),
+        "Übersicht mit Auswertung zum aktuellen Jahr");
+    row("mPlanClose", "&Beenden", QKeySequence(Qt::CTRL | Qt::Key_B), "");
+    row("mEditDelete", "&Löschen", QKeySequence(Qt::Key_Delete), "");
+    row("mContacts", "&Kontakte", QKeySequence(Qt::CTRL | Qt::Key_K), "Kontakte verwalten");
+    row("mTextModule", "&Textbausteine", QKeySequence(Qt::Key_F3), "Textbausteine definieren");
+    row("mOptionConfig", "&Einstellungen", QKeySequence(Qt::Key_F4), "Programm konfigurieren");
+    row("mBackup", "&Datensicherung", QKeySequence(), "Daten sichern und wieder herstellen");
+    row("mOptionCalc", "&Rechner", QKeySequence(Qt::Key_F7), "");
+    row("mHelp", "&Hilfe zum Programm", QKeySequence(Qt::Key_F1), "");
+    row("mInfo", "&Info über Turvalo", QKeySequence(Qt::Key_F2), "");
+    row("mKorOnline", "Nordavik-&Online", QKeySequence(), "Besuchen Sie Nordavik im Internet");
+}
+
+void TestMainWindow::menuCommands()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QKeySequence, shortcut);
+    QFETCH(QString, hint);
+    auto window = NewWindow();
+    const auto *action = window->findChild<QAction *>(name);
+    QVERIFY(action);
+    QCOMPARE(action->text(), caption);
+    QCOMPARE(action->shortcut(), shortcut);
+    QCOMPARE(action->statusTip(), hint);
+}
+
+void TestMainWindow::toolBarButtons()
+{
+    auto window = NewWindow();
+    QStringList buttons;
+    for (const QAction *action : window->KorToolBar1->actions())
+        buttons.append(action->isSeparator()
+                           ? QStringLiteral("|")
+                           : action->text() + QStringLiteral(": ") + action->toolTip());
+    const QStringList expected = {
+        QStringLiteral("Benutzer: Benutzerverwaltung (STRG+U)"),
+        QStringLiteral("|"),
+        QStringLiteral("Erstellen: Neuen Dienstplan erstellen (STRG+N)"),
+        QStringLiteral("Speichern: Änderungen speichern (STRG+S)"),
+        QStringLiteral("Entfernen: Aktuellen Dienstplan entfernen (STRG+E)"),
+        QStringLiteral("|"),
+        QStringLiteral("Exportieren: Dienstplan exportieren"),
+        QStringLiteral("Drucken: Dienstplan drucken"),
+        QStringLiteral("|"),
+        QStringLiteral("Kontakte: Kontakte verwalten (STRG+K)"),
+        QStringLiteral("|"),
+        QStringLiteral("Textbausteine: Textbausteine definieren (F3)"),
+        QStringLiteral("Einstellungen: Programm konfigurieren (F4)"),
+        QStringLiteral("|"),
+        QStringLiteral("Hilfe: Hilfe zum Programm (F1)"),
+        QStringLiteral("Info: Info über Turvalo (F2)"),
+        QStringLiteral("|"),
+        QStringLiteral("Beenden: Programm beenden (STRG+B)"),
+    };
+    QCOMPARE(buttons, expected);
+    QCOMPARE(window->tbExport->menu()->actions().size(), 2);
+    QCOMPARE(window->tbPrint->menu()->actions().size(), 3);
+    // Shortcuts belong to the menu items only, so each key has one meaning.
+    for (const QAction *action : window->KorToolBar1->actions())
+        QVERIFY(action->shortcut().isEmpty());
 }
 
 void TestMainWindow::firstStartAddsUserAndCreatesTodaysPlan()
@@ -296,9 +386,12 @@ void TestMainWindow::switchingMonthsWritesEditedPlan()
     PrepareUser(QStringLiteral("Anna"));
     QVERIFY(WritePlan(VarUnit::UserDataFolder, QStringLiteral("01.2015")));
     QVERIFY(WritePlan(VarUnit::UserDataFolder, QStringLiteral("03.2015")));
+    QVERIFY(
+        WriteBytes(VarUnit::UserDataFolder + QStringLiteral("user.ini"), "[LAND]\r\nRegion=3\r\n"));
     SignIn(*window, QStringLiteral("Anna"));
-    // Today's plan is shown after the sign-in.
+    // Today's plan is shown after the sign-in, with the user's region.
     QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("03.2015"));
+    QCOMPARE(window->StatusCap7->Caption(), QStringLiteral("Region: Berlin"));
 
     window->TabSetPlans->setTabIndex(0);
     QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("01.2015"));
