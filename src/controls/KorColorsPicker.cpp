@@ -2,6 +2,7 @@
 
 #include "ColorText.h"
 #include "ControlFonts.h"
+#include "KorColorsBox.h"
 #include "VistaPaint.h"
 
 #include <QApplication>
@@ -75,9 +76,14 @@ int TKorColorsPicker::SwatchAt(const QPoint &pos) const
     return -1;
 }
 
+QColor TKorColorsPicker::FrameColor()
+{
+    return TKorColorsBox::FrameColor();
+}
+
 QColor TKorColorsPicker::SwatchFrameColor(bool hot)
 {
-    return hot ? FrameColor() : QColor(0x89, 0x96, 0xA5);
+    return hot ? TKorColorsItem::FrameHover() : TKorColorsItem::FrameNormal();
 }
 
 void TKorColorsPicker::AdjustSize()
@@ -90,12 +96,14 @@ void TKorColorsPicker::AdjustSize()
 void TKorColorsPicker::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0xEB, 0xE9, 0xE2));
+    // The same look as the fixed colour box.
+    painter.fillRect(rect(), TKorColorsBox::BackColor());
     painter.setPen(FrameColor());
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 
     const QRect bar(QPoint(2, 2), QPoint(width() - 3, 17));
-    VistaPaint::VerticalGradient(painter, bar, QColor(0xE8, 0xEA, 0xEE), QColor(0xAE, 0xBA, 0xC8));
+    VistaPaint::VerticalGradient(painter, bar, TKorColorsBox::CaptionTop(),
+                                 TKorColorsBox::CaptionBottom());
     painter.setFont(font());
     painter.setPen(Qt::black);
     painter.drawText(bar, Qt::AlignCenter | Qt::TextSingleLine, FCaption);

@@ -36,7 +36,7 @@ public:
     int SwatchAt(const QPoint &pos) const;
     int HotSwatch() const { return FHot; }
 
-    static QColor FrameColor() { return QColor(0x64, 0x72, 0x82); }
+    static QColor FrameColor();
     static QColor SwatchFrameColor(bool hot);
 
 Q_SIGNALS:
