@@ -783,6 +783,12 @@ void TVistaQuadStringGrid::setShowHint(bool show)
         return;
     FShowHint = show;
     setToolTip(show ? FHint : QString());
+    // The pointer is over the grid, so a hint shown now is the grid's own.
+    if (!show) {
+        if (TKorHintWindow *window = TKorHintWindow::ApplicationHint())
+            window->hide();
+        QToolTip::hideText();
+    }
 }
 
 void TVistaQuadStringGrid::setHint(const QString &hint)

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QPrinterInfo>
 #include <QTest>
 
@@ -65,6 +66,7 @@ private Q_SLOTS:
     void automaticHours();
     void arrowsThroughEmptyWorkTimeEmptyHours();
     void completion();
+    void unreadableJobFileIsToldOnce();
     void emptyingEveryDigitLeavesEmptyText();
     void pastingKeepsTextUnchanged();
     void editCommands();
@@ -244,6 +246,25 @@ void TestQuorviGrid::completion()
     QCOMPARE(m_window->JobList, QStringList({ "Xylophon" }));
     Type(QStringLiteral("x"));
     QCOMPARE(Grid()->Cells(4, 6), u"Xylophon"_qs);
+}
+
+void TestQuorviGrid::unreadableJobFileIsToldOnce()
+{
+    VarUnit::UserSettings.JobModulesEnabled = true;
+    const QString jobFile = JobModuleFile(VarUnit::UserDataFolder);
+    QVERIFY(QFile::remove(jobFile));
+    QVERIFY(QDir().mkpath(jobFile));
+    OpenWindow();
+    ModalAnswers::queueButton(ModalAnswers::Button::Ok);
+    Select(4, 2);
+    QCOMPARE(ModalAnswers::shownTexts().size(), 1);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Down);
+    QCOMPARE(ModalAnswers::shownTexts().size(), 1);
+    QVERIFY(m_window->JobList.isEmpty());
+    // Typing goes on without completion.
+    Type(QStringLiteral("b"));
+    QCOMPARE(Grid()->Cells(4, 4), u"b"_qs);
 }
 
 void TestQuorviGrid::emptyingEveryDigitLeavesEmptyText()
