@@ -79,6 +79,7 @@ private Q_SLOTS:
     void toolBarButtons();
     void firstStartAddsUserAndCreatesTodaysPlan();
     void cancelWithoutUserEndsProgram();
+    void userCommandAfterSignIn();
     void stripsFromPlanFiles_data();
     void stripsFromPlanFiles();
     void switchingMonthsWritesEditedPlan();
@@ -324,6 +325,49 @@ void TestMainWindow::cancelWithoutUserEndsProgram()
     // The shutdown writes still run.
     window.reset();
     QVERIFY(QFile::exists(VarUnit::MainIniFile));
+}
+
+void TestMainWindow::userCommandAfterSignIn()
+{
+    auto window = NewWindow();
+    PrepareUser(QStringLiteral("Anna"));
+    QVERIFY(WritePlan(VarUnit::UserDataFolder, QStringLiteral("01.2015")));
+    SignIn(*window, QStringLiteral("Anna"));
+    QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("01.2015"));
+    window->TabSetPlans->setTabIndex(0);
+    window->StringGrid1->setCells(5, 7, QStringLiteral("8,00"));
+    window->PlanModified = true;
+
+    // Cancel with nothing renamed leaves the window as it was; the pending change is written
+    // before the dialog opens.
+    ModalAnswers::queueDialogHandler(
+        [](QDialog &dialog) { static_cast<TFormUser &>(dialog).btnCancel->Click(); });
+    window->mPlanUserExecute();
+    QVERIFY(!window->ProgramEnding());
+    QVERIFY(!window->PlanModified);
+    TMonthPlan january;
+    QVERIFY(
+        LoadMonthPlan(january, VarUnit::UserDataFolder + QStringLiteral("01.2015.dpl")).loaded());
+    QCOMPARE(january.cell(5, 7), QStringLiteral("8,00"));
+    QCOMPARE(window->CapUser->Caption(), QStringLiteral("Anna"));
+    QCOMPARE(window->StringGrid1->Cells(5, 7), QStringLiteral("8,00"));
+    QCOMPARE(Captions(window->TabSetPlans), QStringList { QStringLiteral("Januar 2015") });
+
+    // Renaming the chosen user switches to the new name even when the dialog is cancelled.
+    ModalAnswers::queueDialogHandler([](QDialog &dialog) {
+        auto &users = static_cast<TFormUser &>(dialog);
+        users.ListBoxUser->setCurrentRow(0);
+        users.Timer1Timer();
+        ModalAnswers::queueText(QStringLiteral("Berta"));
+        users.btnEdit->Click();
+        users.btnCancel->Click();
+    });
+    window->mPlanUserExecute();
+    QCOMPARE(VarUnit::CurrentUser, QStringLiteral("Berta"));
+    QCOMPARE(window->CapUser->Caption(), QStringLiteral("Berta"));
+    QCOMPARE(VarUnit::UserDataFolder, VarUnit::DataFolder + QStringLiteral("Berta/"));
+    QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("01.2015"));
+    QCOMPARE(window->StringGrid1->Cells(5, 7), QStringLiteral("8,00"));
 }
 
 void TestMainWindow::stripsFromPlanFiles_data()
