@@ -80,6 +80,7 @@ private Q_SLOTS:
     void firstStartAddsUserAndCreatesTodaysPlan();
     void cancelWithoutUserEndsProgram();
     void userCommandAfterSignIn();
+    void userFolderFailureEndsProgram();
     void stripsFromPlanFiles_data();
     void stripsFromPlanFiles();
     void switchingMonthsWritesEditedPlan();
@@ -368,6 +369,27 @@ void TestMainWindow::userCommandAfterSignIn()
     QCOMPARE(VarUnit::UserDataFolder, VarUnit::DataFolder + QStringLiteral("Berta/"));
     QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("01.2015"));
     QCOMPARE(window->StringGrid1->Cells(5, 7), QStringLiteral("8,00"));
+}
+
+void TestMainWindow::userFolderFailureEndsProgram()
+{
+    auto window = NewWindow();
+    UserList users;
+    users.append(QStringLiteral("Anna"));
+    QVERIFY(users.save(UserList::pathIn(VarUnit::DataFolder)).ok());
+    // A file where the user's data folder belongs.
+    QVERIFY(WriteBytes(VarUnit::DataFolder + QStringLiteral("Anna"), "x"));
+
+    ModalAnswers::queueButton(ModalAnswers::Button::Ok);
+    SignIn(*window, QStringLiteral("Anna"));
+    QCOMPARE(ModalAnswers::shownTexts(),
+             QStringList { QStringLiteral(
+                 "Fehlermeldung: Verzeichnis für Daten konnte nicht angelegt werden!") });
+    QVERIFY(window->ProgramEnding());
+    QVERIFY(!window->isVisible());
+    // The program ends at once: nothing more is written.
+    window.reset();
+    QVERIFY(!QFile::exists(VarUnit::MainIniFile));
 }
 
 void TestMainWindow::stripsFromPlanFiles_data()
