@@ -86,6 +86,7 @@ private Q_SLOTS:
     void switchingMonthsWritesEditedPlan();
     void deleteRules_data();
     void deleteRules();
+    void planThatCannotBeDeletedStays();
     void newPlanIsWrittenAndShown();
     void damagedDayLineIsRepairedOnScreenOnly();
     void unreadablePlanKeepsShownPlan();
@@ -528,6 +529,29 @@ void TestMainWindow::deleteRules()
         QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("01.2015"));
         QCOMPARE(window->TabSetPlans->TabCount(), 2);
     }
+}
+
+void TestMainWindow::planThatCannotBeDeletedStays()
+{
+    auto window = NewWindow();
+    PrepareUser(QStringLiteral("Anna"));
+    QVERIFY(WritePlan(VarUnit::UserDataFolder, QStringLiteral("01.2015")));
+    QVERIFY(WritePlan(VarUnit::UserDataFolder, QStringLiteral("03.2015")));
+    window->FillYearTabs();
+    QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("01.2015"));
+    // A folder in place of the shown plan's file cannot be removed as a file.
+    const QString path = VarUnit::UserDataFolder + QStringLiteral("01.2015.dpl");
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkpath(path + QStringLiteral("/inner")));
+
+    ModalAnswers::queueButton(ModalAnswers::Button::Yes);
+    ModalAnswers::queueButton(ModalAnswers::Button::Ok);
+    window->mPlanDeleteExecute();
+    QCOMPARE(ModalAnswers::shownTexts().value(1),
+             QStringLiteral("Fehlermeldung: Der Dienstplan konnte nicht gelöscht werden!"));
+    QVERIFY(QFileInfo(path).isDir());
+    QCOMPARE(window->TabSetPlans->TabCount(), 2);
+    QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("01.2015"));
 }
 
 void TestMainWindow::newPlanIsWrittenAndShown()
