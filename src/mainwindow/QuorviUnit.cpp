@@ -681,6 +681,11 @@ void TFormQuorvi::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // Written here rather than only at destruction, so that a failed write keeps the window.
+    if (!FEnding && !SaveIfModified()) {
+        event->ignore();
+        return;
+    }
     Timer1->stop();
     event->accept();
 }
@@ -769,7 +774,9 @@ void TFormQuorvi::FillPlanTabs()
 
 void TFormQuorvi::TabSetYearsChange()
 {
-    SaveIfModified();
+    // A plan that could not be written stays on screen with its changes.
+    if (!SaveIfModified())
+        return;
     if (TabSetYears->TabIndex() < 0)
         return;
     VarUnit::CurrentYear = TabCaption(TabSetYears, TabSetYears->TabIndex());
@@ -780,7 +787,8 @@ void TFormQuorvi::TabSetYearsChange()
 
 void TFormQuorvi::TabSetPlansChange()
 {
-    SaveIfModified();
+    if (!SaveIfModified())
+        return;
     const int index = TabSetPlans->TabIndex();
     if (index < 0)
         return;
@@ -825,12 +833,12 @@ bool TFormQuorvi::SavePlanFile()
     return true;
 }
 
-void TFormQuorvi::SaveIfModified()
+bool TFormQuorvi::SaveIfModified()
 {
     if (!PlanModified)
-        return;
+        return true;
     StringGrid1->setCurrentCell(1, 1);
-    SavePlanFile();
+    return SavePlanFile();
 }
 
 void TFormQuorvi::ShowCurrentMonth(bool viewOnly)
@@ -866,7 +874,8 @@ void TFormQuorvi::mPlanSaveExecute()
 
 void TFormQuorvi::mPlanNewExecute()
 {
-    SaveIfModified();
+    if (!SaveIfModified())
+        return;
     TFormNew dialog(this);
     if (ExecDialog(dialog) != QDialog::Accepted)
         return;
@@ -925,7 +934,8 @@ void TFormQuorvi::mPlanDeleteExecute()
 
 void TFormQuorvi::mPlanUserExecute()
 {
-    SaveIfModified();
+    if (!SaveIfModified())
+        return;
     const QString previousUser = VarUnit::CurrentUser;
     bool chosen = false;
     {

@@ -115,7 +115,8 @@ public:
     void FillPlanTabs();
     void TabSetYearsChange();
     void TabSetPlansChange();
-    void SaveIfModified();
+    // False when the plan could not be written; it then stays modified.
+    bool SaveIfModified();
     void ShowCurrentMonth(bool viewOnly);
     // The plan files of the user's data folder in name order; names not of the form
     // MM.yyyy.dpl are left out.

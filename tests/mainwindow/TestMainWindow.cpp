@@ -90,6 +90,7 @@ private Q_SLOTS:
     void newPlanIsWrittenAndShown();
     void damagedDayLineIsRepairedOnScreenOnly();
     void unreadablePlanKeepsShownPlan();
+    void planThatCannotBeWrittenStaysOnScreen();
     void closeQuestion_data();
     void closeQuestion();
     void windowPlacement_data();
@@ -648,6 +649,45 @@ void TestMainWindow::unreadablePlanKeepsShownPlan()
     QCOMPARE(january.cell(1, 4), QStringLiteral("K"));
 }
 
+void TestMainWindow::planThatCannotBeWrittenStaysOnScreen()
+{
+    auto window = NewWindow();
+    PrepareUser(QStringLiteral("Anna"));
+    QVERIFY(WritePlan(VarUnit::UserDataFolder, QStringLiteral("01.2015")));
+    QVERIFY(WritePlan(VarUnit::UserDataFolder, QStringLiteral("03.2015")));
+    window->FillYearTabs();
+    QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("01.2015"));
+    window->StringGrid1->setCells(1, 8, QStringLiteral("Spät"));
+    window->PlanModified = true;
+    // A folder in place of the plan's file: the write fails.
+    const QString path = VarUnit::UserDataFolder + QStringLiteral("01.2015.dpl");
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkpath(path + QStringLiteral("/inner")));
+
+    ModalAnswers::queueButton(ModalAnswers::Button::Ok);
+    window->TabSetPlans->setTabIndex(1);
+    QCOMPARE(ModalAnswers::shownTexts().size(), 1);
+    QVERIFY(ModalAnswers::shownTexts().at(0).startsWith(QStringLiteral("Fehlermeldung: ")));
+    QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("01.2015"));
+    QVERIFY(window->PlanModified);
+    QCOMPARE(window->StringGrid1->Cells(1, 8), QStringLiteral("Spät"));
+    QCOMPARE(window->CapPlan->Caption(), QStringLiteral("Dienstplan für Januar 2015"));
+
+    // Closing asks, fails to write and keeps the window with the change.
+    ModalAnswers::queueButton(ModalAnswers::Button::Yes);
+    ModalAnswers::queueButton(ModalAnswers::Button::Ok);
+    QVERIFY(!window->close());
+    QVERIFY(window->isVisible());
+    QVERIFY(window->PlanModified);
+
+    // With the folder gone the change reaches the file.
+    QVERIFY(QDir(path).removeRecursively());
+    window->SaveIfModified();
+    TMonthPlan january;
+    QVERIFY(LoadMonthPlan(january, path).loaded());
+    QCOMPARE(january.cell(1, 8), QStringLiteral("Spät"));
+}
+
 void TestMainWindow::closeQuestion_data()
 {
     QTest::addColumn<bool>("answerYes");
@@ -672,13 +712,13 @@ void TestMainWindow::closeQuestion()
     QCOMPARE(ModalAnswers::shownTexts(),
              QStringList { QStringLiteral("Bestätigung: Möchten Sie Turvalo beenden?") });
     QCOMPARE(window->isVisible(), !answerYes);
-    QCOMPARE(ReadBytes(path), before);
     if (!answerYes) {
+        QCOMPARE(ReadBytes(path), before);
         QVERIFY(window->PlanModified);
         QCOMPARE(window->StringGrid1->Cells(4, 10), QStringLiteral("Büro"));
         return;
     }
-    // Destroying the closed window writes the pending change without a further question.
+    // The pending change is written without a further question.
     window.reset();
     TMonthPlan saved;
     QVERIFY(LoadMonthPlan(saved, path).loaded());
