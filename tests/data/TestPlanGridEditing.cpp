@@ -300,6 +300,10 @@ private Q_SLOTS:
                                        << "U" << int(TDayKind::SundayOrHoliday);
         QTest::newRow("today") << "03 Di"
                                << "" << int(TDayKind::Today);
+        QTest::newRow("day text without a date") << "xx"
+                                                 << "F" << int(TDayKind::Free);
+        QTest::newRow("day text without a date, no code") << ""
+                                                          << "" << int(TDayKind::Normal);
         QTest::newRow("today sick") << "03 Di"
                                     << "K" << int(TDayKind::Sick);
         QTest::newRow("holiday") << "06 Sa"
