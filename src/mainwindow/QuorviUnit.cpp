@@ -3,6 +3,7 @@
 #include "Calculator.h"
 #include "Clock.h"
 #include "ConfigUnit.h"
+#include "ContactsUnit.h"
 #include "ControlFonts.h"
 #include "DialogExec.h"
 #include "GermanFormats.h"
@@ -1029,5 +1030,8 @@ void TFormQuorvi::mExportWordExecute() { }
 void TFormQuorvi::mPlanPrintExecute() { }
 void TFormQuorvi::mProofExecute() { }
 void TFormQuorvi::mYearPlanExecute() { }
-void TFormQuorvi::mContactsExecute() { }
+void TFormQuorvi::mContactsExecute()
+{
+    ShowContactsWindow(this);
+}
 void TFormQuorvi::mBackupClick() { }
