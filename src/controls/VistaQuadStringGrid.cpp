@@ -83,7 +83,6 @@ void TVistaQuadStringGrid::setColCount(int count)
     FColWidths.resize(count, FDefaultColWidth);
     for (QStringList &row : FCells)
         row.resize(count);
-    FFixedCols = qMin(FFixedCols, count - 1);
     ClampCurrent();
     UpdateScrollBars();
     viewport()->update();
@@ -97,7 +96,6 @@ void TVistaQuadStringGrid::setRowCount(int count)
     if (FEditRow >= count)
         HideEditor();
     FCells.resize(count, QStringList(ColCount(), QString()));
-    FFixedRows = qMin(FFixedRows, count - 1);
     ClampCurrent();
     UpdateScrollBars();
     viewport()->update();
@@ -196,7 +194,6 @@ void TVistaQuadStringGrid::LoadFromPlan(const TMonthPlan &plan)
         texts.resize(ColCount());
         FCells[row] = texts;
     }
-    FFixedRows = qMin(FFixedRows, RowCount() - 1);
     ClampCurrent();
     UpdateScrollBars();
     viewport()->update();
@@ -261,14 +258,14 @@ bool TVistaQuadStringGrid::setCurrentCell(int col, int row)
 int TVistaQuadStringGrid::FixedWidth() const
 {
     int width = 0;
-    for (int col = 0; col < FFixedCols; ++col)
+    for (int col = 0; col < qMin(FFixedCols, ColCount()); ++col)
         width += FColWidths.at(col) + GridLineWidth;
     return width;
 }
 
 int TVistaQuadStringGrid::FixedHeight() const
 {
-    return FFixedRows * (FDefaultRowHeight + GridLineWidth);
+    return qMin(FFixedRows, RowCount()) * (FDefaultRowHeight + GridLineWidth);
 }
 
 int TVistaQuadStringGrid::MaxTopRow() const
@@ -431,7 +428,7 @@ bool TVistaQuadStringGrid::MouseToCell(const QPoint &pos, int &col, int &row) co
     else if (const int r = FTopRow + (pos.y() - FixedHeight()) / step; r < RowCount())
         row = r;
     int x = 0;
-    for (int c = 0; c < FFixedCols && col < 0; ++c) {
+    for (int c = 0; c < qMin(FFixedCols, ColCount()) && col < 0; ++c) {
         x += FColWidths.at(c) + GridLineWidth;
         if (pos.x() < x)
             col = c;
@@ -889,7 +886,7 @@ void TVistaQuadStringGrid::paintEvent(QPaintEvent *event)
     const bool focused = hasFocus();
 
     QList<int> rows;
-    for (int row = 0; row < FFixedRows; ++row)
+    for (int row = 0; row < qMin(FFixedRows, RowCount()); ++row)
         rows.append(row);
     for (int row = FTopRow; row < RowCount(); ++row) {
         if (RowTop(row) >= height)
@@ -897,7 +894,7 @@ void TVistaQuadStringGrid::paintEvent(QPaintEvent *event)
         rows.append(row);
     }
     QList<int> cols;
-    for (int col = 0; col < FFixedCols; ++col)
+    for (int col = 0; col < qMin(FFixedCols, ColCount()); ++col)
         cols.append(col);
     for (int col = FLeftCol; col < ColCount(); ++col) {
         if (ColLeft(col) >= width)

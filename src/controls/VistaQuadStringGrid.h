@@ -63,7 +63,8 @@ public:
     QStringList Rows(int row) const;
     void setRows(int row, const QStringList &texts);
 
-    // Takes the plan's rows and seven columns; an open editor is closed first.
+    // Takes the plan's rows and seven columns; an open editor is closed first. The fixed rows and
+    // columns stay as set, also while a plan has no day rows.
     void LoadFromPlan(const TMonthPlan &plan);
     TMonthPlan ToPlan() const;
 

@@ -129,6 +129,21 @@ void TestVistaQuadStringGrid::planRoundTrip()
     grid.LoadFromPlan(plan);
     QCOMPARE(grid.Row(), 1);
     QCOMPARE(grid.Col(), 3);
+
+    // A plan of only the header (a damaged file) leaves nothing to edit, and the header row
+    // stays fixed for the next plan.
+    plan.setRowCount(1);
+    grid.LoadFromPlan(plan);
+    QCOMPARE(grid.RowCount(), 1);
+    QCOMPARE(grid.FixedRows(), 1);
+    QVERIFY(!grid.setCurrentCell(1, 0));
+    grid.ShowEditor();
+    QVERIFY(!grid.EditorMode());
+    QVERIFY(!grid.grab().isNull());
+    plan.setRowCount(3);
+    grid.LoadFromPlan(plan);
+    QCOMPARE(grid.FixedRows(), 1);
+    QVERIFY(grid.setCurrentCell(2, 2));
 }
 
 void TestVistaQuadStringGrid::cellsOutsideTheGrid()
