@@ -622,6 +622,8 @@ bool TVistaQuadStringGrid::NavigateKey(int key, Qt::KeyboardModifiers modifiers)
     default:
         return false;
     }
+    if (lastCol < FFixedCols || lastRow < FFixedRows)
+        return true; // no cell to move to
     col = qBound(FFixedCols, col, lastCol);
     row = qBound(FFixedRows, row, lastRow);
     if (col != FCol || row != FRow)

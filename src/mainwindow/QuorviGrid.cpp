@@ -42,6 +42,13 @@ TDayCellColors DayCellColors(bool sundayOrHoliday, bool today)
              QColor(0xC6, 0xCD, 0xD4) };
 }
 
+// The current cell is one of the plan's data cells (a plan may have no day rows at all).
+bool CurrentIsDataCell(const TVistaQuadStringGrid &grid)
+{
+    return grid.Row() >= 1 && grid.Col() >= 1 && grid.Row() < grid.RowCount()
+        && grid.Col() < grid.ColCount();
+}
+
 bool ClipboardHasText()
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
@@ -154,7 +161,7 @@ void TFormQuorvi::StringGrid1KeyUp(QKeyEvent *event)
 {
     const int col = StringGrid1->Col();
     const int row = StringGrid1->Row();
-    if (row < 1 || col < 1)
+    if (!CurrentIsDataCell(*StringGrid1))
         return;
     const QStringList before = StringGrid1->Rows(row);
     QStringList texts = before;
@@ -273,7 +280,7 @@ void TFormQuorvi::mEditCutExecute()
     }
     const int col = StringGrid1->Col();
     const int row = StringGrid1->Row();
-    if (row < 1 || col < 1)
+    if (!CurrentIsDataCell(*StringGrid1))
         return;
     QGuiApplication::clipboard()->setText(StringGrid1->Cells(col, row));
     StringGrid1->setCells(col, row, QString());
@@ -289,7 +296,7 @@ void TFormQuorvi::mEditCopyExecute()
     }
     const int col = StringGrid1->Col();
     const int row = StringGrid1->Row();
-    if (row < 1 || col < 1)
+    if (!CurrentIsDataCell(*StringGrid1))
         return;
     QGuiApplication::clipboard()->setText(StringGrid1->Cells(col, row));
 }
@@ -302,7 +309,7 @@ void TFormQuorvi::mEditPasteExecute()
     }
     const int col = StringGrid1->Col();
     const int row = StringGrid1->Row();
-    if (row < 1 || col < 1 || !ClipboardHasText())
+    if (!CurrentIsDataCell(*StringGrid1) || !ClipboardHasText())
         return;
     StringGrid1->setCells(col, row, QGuiApplication::clipboard()->text());
     PlanModified = true;
@@ -317,7 +324,7 @@ void TFormQuorvi::mEditDeleteExecute()
     }
     const int col = StringGrid1->Col();
     const int row = StringGrid1->Row();
-    if (row < 1 || col < 1)
+    if (!CurrentIsDataCell(*StringGrid1))
         return;
     StringGrid1->setCells(col, row, QString());
     PlanModified = true;

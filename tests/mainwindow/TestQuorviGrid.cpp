@@ -81,6 +81,7 @@ private Q_SLOTS:
     void dayHints_data();
     void dayHints();
     void dataHintsAndHintsOff();
+    void planWithoutDayRows();
 
 private:
     // A signed-in user "Anna" with a shift module "Früh" and the activities Büro and
@@ -590,6 +591,27 @@ void TestQuorviGrid::dataHintsAndHintsOff()
     QVERIFY(!Grid()->ShowHint());
     m_window->StringGrid1MouseMove({}, QPoint(5000, 5000));
     QVERIFY(!Grid()->ShowHint());
+}
+
+void TestQuorviGrid::planWithoutDayRows()
+{
+    VarUnit::UserSettings.AutoHours = true;
+    VarUnit::UserSettings.ShiftModulesEnabled = true;
+    OpenWindow();
+    Select(2, 1);
+    TMonthPlan headerOnly;
+    headerOnly.setRow(0, TMonthPlan::HeaderTexts());
+    m_window->ShowPlan(headerOnly);
+    QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+    Type(QStringLiteral("1"));
+    Key(Qt::Key_Down);
+    m_window->mEditPasteExecute();
+    m_window->mEditCutExecute();
+    m_window->mEditDeleteExecute();
+    m_window->PopupMenuGridPopup();
+    QVERIFY(!m_window->popCut->isEnabled());
+    QVERIFY(!m_window->PlanModified);
+    QCOMPARE(Grid()->ToPlan(), headerOnly);
 }
 
 QTEST_MAIN(TestQuorviGrid)
