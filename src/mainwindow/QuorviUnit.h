@@ -1,20 +1,25 @@
 #pragma once
 
+#include "PinBoardFile.h"
 #include "VistaQuadStringGrid.h"
 
 #include <QMainWindow>
 #include <QStringList>
 
 class QAction;
+class QLabel;
+class QStackedWidget;
 class QTimer;
 class QWidget;
 class TKorMainMenu;
 class TKorMenuDesigner;
+class TKorPinBoard;
 class TKorPopupMenu;
 class TKorTabsControl;
 class TKorToolBar;
 class TMonthPlan;
 class TVistaGradPanel;
+class TVistaQuadButton;
 class TVistaQuadSideBar;
 class TVistaQuadStringGrid;
 
@@ -148,6 +153,33 @@ public:
     // The side bar part (the side bar's own file).
     void UpdateHolidayPicture();
     void LoadPinBoard();
+    void SavePinBoard();
+    // Builds the side bar's pages once; every side bar routine calls it first.
+    void CreateSideBar();
+    QStackedWidget *SideBarPages = nullptr;
+    TKorPinBoard *ScrollBoxPinBoard = nullptr;
+    QWidget *VFilesListDocu = nullptr;
+    QWidget *PanelHolidays = nullptr;
+    QLabel *ImageHolidays = nullptr;
+    TVistaQuadButton *VButton_TabMenu = nullptr;
+    TKorPopupMenu *PopMenuPinBoard = nullptr;
+    QAction *popPinBoardNew = nullptr;
+    QAction *popPinBoardEdit = nullptr;
+    QAction *popPinBoardUp = nullptr;
+    QAction *popPinBoardDown = nullptr;
+    QAction *popPinBoardDelete = nullptr;
+    QAction *popPinBoardClear = nullptr;
+    void VSideBar_RightChange();
+    void VSideBar_RightResize();
+    void VButton_TabMenuClick();
+    void ScrollBoxPinBoardChange();
+    void ScrollBoxPinBoardItemDblClick();
+    void ScrollBoxPinBoardItemKeyDelete();
+    void PopMenuPinBoardPopup();
+    void popPinBoardNewClick();
+    void popPinBoardUpClick();
+    void popPinBoardDownClick();
+    void popPinBoardClearClick();
 
     // Command handlers.
     void mPlanUserExecute();
@@ -206,6 +238,8 @@ private:
     int FHintCol = 0;
     int FHintRow = 0;
     QString FJobListProblem;
+    // The notes file as last read: its encoding, and whether it may be written.
+    PinBoardFile FPinBoardFile;
 };
 
 // The caption of a tab of the year or month strip, without the blanks around it.
