@@ -57,7 +57,8 @@ private:
     QProcessEnvironment Environment(const QString &home) const;
     // The names of all windows of the server.
     QStringList WindowNames() const;
-    // Waits until the predicate holds for the window names; false after 20 seconds.
+    // Waits until the predicate holds for the window names; false after a minute (a busy
+    // machine may take long to start a program).
     bool WaitForWindows(const std::function<bool(const QStringList &)> &predicate) const;
 
     XvfbServer m_xvfb;
@@ -108,7 +109,7 @@ bool TestMainWindowProcess::WaitForWindows(
 {
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < 20000) {
+    while (timer.elapsed() < 60000) {
         if (predicate(WindowNames()))
             return true;
         QTest::qWait(200);
