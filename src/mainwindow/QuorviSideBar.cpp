@@ -25,6 +25,9 @@ namespace {
 
 enum SideBarPage { NotesPage = 0, DocumentsPage = 1, HolidaysPage = 2 };
 
+// Room for thousands of notes of 200 characters.
+constexpr qint64 MaxPinBoardBytes = 1024 * 1024;
+
 // Keeps the menu button in its corner whenever the side bar changes size.
 class SideBarResizeWatcher : public QObject
 {
@@ -174,8 +177,19 @@ void TFormQuorvi::LoadPinBoard()
     CreateSideBar();
     const QString path = PinBoardFile::pathIn(VarUnit::UserDataFolder);
     if (!QFileInfo::exists(path)) {
+        FPinBoardTooLarge = false;
         FPinBoardFile = PinBoardFile();
         ScrollBoxPinBoard->ClearPinItems();
+        return;
+    }
+    // A note line is short; a file of megabytes is no notes file and would stall the board.
+    FPinBoardTooLarge = QFileInfo(path).size() > MaxPinBoardBytes;
+    if (FPinBoardTooLarge) {
+        FPinBoardFile = PinBoardFile();
+        ScrollBoxPinBoard->setPinItems({});
+        ShowMessageBox(QStringLiteral("Die Datei \"%1\" ist zu groß und wurde nicht geladen.")
+                           .arg(QLatin1String(PinBoardFile::FileName)),
+                       MessageKind::Error);
         return;
     }
     const Status loaded = FPinBoardFile.load(path);
@@ -190,6 +204,13 @@ void TFormQuorvi::SavePinBoard()
     // Before the first sign-in the notes belong to no one and have no file.
     if (VarUnit::UserDataFolder.isEmpty())
         return;
+    if (FPinBoardTooLarge) {
+        ShowMessageBox(QStringLiteral("Die Notizen wurden nicht gespeichert, weil die Datei "
+                                      "\"%1\" nicht gelesen werden konnte.")
+                           .arg(QLatin1String(PinBoardFile::FileName)),
+                       MessageKind::Error);
+        return;
+    }
     FPinBoardFile.lines = ScrollBoxPinBoard->PinItems();
     const Status saved = FPinBoardFile.save(PinBoardFile::pathIn(VarUnit::UserDataFolder));
     if (!saved)

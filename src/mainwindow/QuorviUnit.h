@@ -240,6 +240,8 @@ private:
     QString FJobListProblem;
     // The notes file as last read: its encoding, and whether it may be written.
     PinBoardFile FPinBoardFile;
+    // The notes file was too large to load; it is then never written over.
+    bool FPinBoardTooLarge = false;
 };
 
 // The caption of a tab of the year or month strip, without the blanks around it.

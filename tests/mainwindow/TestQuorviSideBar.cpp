@@ -88,6 +88,7 @@ private Q_SLOTS:
     void menuButtonAndRightClickOpenTheMenu();
     void userSwitchLoadsTheUsersNotes();
     void encodingOfTheFileIsKept();
+    void unreadableFileIsNeverReplaced_data();
     void unreadableFileIsNeverReplaced();
     void holidayPictureFollowsThePlan();
 
@@ -530,17 +531,36 @@ void TestQuorviSideBar::encodingOfTheFileIsKept()
     QCOMPARE(ReadBytes(PinPath()), bom + "clWhite#x\r\n");
 }
 
+void TestQuorviSideBar::unreadableFileIsNeverReplaced_data()
+{
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a folder in its place") << true << "\"pinboard.dat\"";
+    QTest::newRow("far too large") << false
+                                   << "Die Datei \"pinboard.dat\" ist zu groß und wurde nicht "
+                                      "geladen.";
+}
+
 void TestQuorviSideBar::unreadableFileIsNeverReplaced()
 {
+    QFETCH(bool, folder);
+    QFETCH(QString, message);
     PrepareUser(QStringLiteral("Anna"));
-    // A folder in the place of the file cannot be read as one.
-    QVERIFY(QDir().mkpath(VarUnit::DataFolder + QStringLiteral("Anna/pinboard.dat/keep")));
+    const QString path = VarUnit::DataFolder + QStringLiteral("Anna/pinboard.dat");
+    QByteArray large;
+    if (folder) {
+        QVERIFY(QDir().mkpath(path + QStringLiteral("/keep")));
+    } else {
+        while (large.size() <= 1024 * 1024)
+            large += "clWhite#Notiz\r\n";
+        QVERIFY(WriteBytes(path, large));
+    }
     auto window = NewWindow();
     ModalAnswers::queueButton(ModalAnswers::Button::Ok);
     SignIn(*window, QStringLiteral("Anna"));
     QCOMPARE(ModalAnswers::shownTexts().size(), 1);
     QVERIFY(ModalAnswers::shownTexts().first().startsWith(QStringLiteral("Fehlermeldung: ")));
-    QVERIFY(ModalAnswers::shownTexts().first().contains(QStringLiteral("\"pinboard.dat\"")));
+    QVERIFY(ModalAnswers::shownTexts().first().contains(message));
     QVERIFY(window->ScrollBoxPinBoard->PinItems().isEmpty());
 
     // The board works, but a note is never written over the file it could not read.
@@ -549,9 +569,12 @@ void TestQuorviSideBar::unreadableFileIsNeverReplaced()
     window->popPinBoardNewClick();
     QCOMPARE(window->ScrollBoxPinBoard->Items().size(), 1);
     QCOMPARE(ModalAnswers::shownTexts().size(), 2);
-    QVERIFY(
-        ModalAnswers::shownTexts().last().contains(QStringLiteral("nicht gelesen werden konnte")));
-    QVERIFY(QFileInfo(VarUnit::DataFolder + QStringLiteral("Anna/pinboard.dat/keep")).isDir());
+    QVERIFY(ModalAnswers::shownTexts().last().contains(
+        QStringLiteral("nicht gespeichert, weil die Datei \"pinboard.dat\" nicht gelesen")));
+    if (folder)
+        QVERIFY(QFileInfo(path + QStringLiteral("/keep")).isDir());
+    else
+        QCOMPARE(ReadBytes(path), large);
 }
 
 void TestQuorviSideBar::holidayPictureFollowsThePlan()
