@@ -3,11 +3,11 @@
 #include "TColor.h"
 
 #include <QList>
+#include <QMenu>
 #include <QPointer>
 #include <QScrollArea>
 #include <QStringList>
 
-class QMenu;
 class TKorPinBoard;
 
 // One note of the pin board: its text on a gradient of its colour, framed, word-wrapped.
