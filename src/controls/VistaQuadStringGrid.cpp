@@ -345,8 +345,12 @@ void TVistaQuadStringGrid::ScrollInView(int col, int row)
         if (col < FLeftCol) {
             setLeftCol(col);
         } else {
+            // The last column is stretched to the grid's width; its start being in view is
+            // enough, so that choosing it does not push the first columns away.
+            const int needed = col == ColCount() - 1 ? qMin(FColWidths.at(col), LastColumnShown)
+                                                     : FColWidths.at(col);
             while (FLeftCol < col && FLeftCol < MaxLeftCol()
-                   && ColLeft(col) + FColWidths.at(col) > viewport()->width())
+                   && ColLeft(col) + needed > viewport()->width())
                 setLeftCol(FLeftCol + 1);
         }
     }
@@ -354,24 +358,28 @@ void TVistaQuadStringGrid::ScrollInView(int col, int row)
 
 void TVistaQuadStringGrid::UpdateScrollBars()
 {
+    // The scroll area shows and hides its bars on their range signals, so those must go out;
+    // the moves they cause are ours already.
+    FUpdatingScrollBars = true;
     FTopRow = qBound(FFixedRows, FTopRow, MaxTopRow());
     FLeftCol = qBound(FFixedCols, FLeftCol, MaxLeftCol());
     QScrollBar *v = verticalScrollBar();
-    const QSignalBlocker blockV(v);
     v->setRange(0, MaxTopRow() - FFixedRows);
     v->setPageStep(qMax(1, VisibleRowCount()));
     v->setSingleStep(1);
     v->setValue(FTopRow - FFixedRows);
     QScrollBar *h = horizontalScrollBar();
-    const QSignalBlocker blockH(h);
     h->setRange(0, MaxLeftCol() - FFixedCols);
     h->setPageStep(1);
     h->setSingleStep(1);
     h->setValue(FLeftCol - FFixedCols);
+    FUpdatingScrollBars = false;
 }
 
 void TVistaQuadStringGrid::scrollContentsBy(int, int)
 {
+    if (FUpdatingScrollBars)
+        return;
     FTopRow = qBound(FFixedRows, FFixedRows + verticalScrollBar()->value(), MaxTopRow());
     FLeftCol = qBound(FFixedCols, FFixedCols + horizontalScrollBar()->value(), MaxLeftCol());
     PlaceEditor();

@@ -55,6 +55,8 @@ public:
     int ColWidths(int col) const;
     void setColWidths(int col, int width);
     static constexpr int GridLineWidth = 1;
+    // How much of the last column must show for its cells to count as in view.
+    static constexpr int LastColumnShown = 40;
 
     // Cells outside the grid read as empty; writes to them are ignored. Writing the cell that
     // is being edited shows the new text in the editor, all of it selected.
@@ -216,6 +218,7 @@ private:
     int FEditCol = -1;
     int FEditRow = -1;
     bool FInSetEditText = false;
+    bool FUpdatingScrollBars = false;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TVistaQuadStringGrid::TGridDrawState)

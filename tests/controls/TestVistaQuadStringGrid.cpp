@@ -481,6 +481,23 @@ void TestVistaQuadStringGrid::scrolling()
     QVERIFY(!w.grid->viewport()->rect().intersects(w.grid->InplaceEditor()->geometry()));
     w.grid->setTopRow(1);
     QCOMPARE(w.grid->InplaceEditor()->geometry(), w.grid->CellRect(2, 2));
+    w.grid->HideEditor();
+
+    // Columns scroll into view; the last one only as far as its start.
+    w.window.resize(500, 200);
+    QTRY_VERIFY2(w.grid->viewport()->width() < 480,
+                 qPrintable(QString::number(w.grid->viewport()->width())));
+    w.grid->setCurrentCell(4, 3);
+    QCOMPARE(w.grid->LeftCol(), 2);
+    QVERIFY(w.grid->CellRect(4, 3).right() < w.grid->viewport()->width());
+    w.grid->setCurrentCell(1, 3);
+    QCOMPARE(w.grid->LeftCol(), 1);
+    w.window.resize(700, 200);
+    QTRY_VERIFY(w.grid->viewport()->width() > 640);
+    w.grid->setCurrentCell(6, 3);
+    QCOMPARE(w.grid->LeftCol(), 1);
+    QVERIFY(w.grid->horizontalScrollBar()->isVisible());
+    QVERIFY(w.grid->verticalScrollBar()->isVisible());
 }
 
 void TestVistaQuadStringGrid::headerLook_data()

@@ -460,8 +460,10 @@ void TestQuorviGrid::colours()
     Grid()->setCells(1, 10, QString()); // today
     Select(6, 20);
     const QImage image = Grid()->viewport()->grab().toImage();
+    // The last column reaches under the scroll bar.
     auto fill = [&](int col, int row) {
-        return image.pixelColor(Cell(col, row).right() - 1, Cell(col, row).top() + 1);
+        return image.pixelColor(qMin(Cell(col, row).right(), image.width()) - 2,
+                                Cell(col, row).top() + 1);
     };
     for (int col = 1; col <= 6; ++col) {
         QCOMPARE(fill(col, 3), colour(2));
