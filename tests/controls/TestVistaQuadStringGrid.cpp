@@ -94,6 +94,8 @@ private Q_SLOTS:
     void maskedEditing_data();
     void maskedEditing();
     void emptyingEveryDigit();
+    void openingShowsTheStoredText_data();
+    void openingShowsTheStoredText();
     void keysLeaveTheEditor_data();
     void keysLeaveTheEditor();
     void caretKeysStayInTheEditor();
@@ -298,6 +300,43 @@ void TestVistaQuadStringGrid::maskedEditing()
     QCOMPARE(w.grid->Cells(col, 2), stored);
     QCOMPARE(w.grid->InplaceEditor()->EditText(), stored);
     QCOMPARE(w.grid->InplaceEditor()->displayText(), shown);
+}
+
+void TestVistaQuadStringGrid::openingShowsTheStoredText_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("handedOn");
+    QTest::newRow("full") << "08:00 - 16:30 Uhr"
+                          << "08:00 - 16:30 Uhr"
+                          << "08:00 - 16:30 Uhr";
+    QTest::newRow("partly") << "08:   - 1 :   Uhr"
+                            << "08:__ - 1_:__ Uhr"
+                            << "08:   - 1 :   Uhr";
+    QTest::newRow("blank from a file") << " "
+                                       << "__:__ - __:__ Uhr"
+                                       << "  :   -   :   Uhr";
+    QTest::newRow("pasted text") << "abc"
+                                 << "__:__ - __:__ Uhr"
+                                 << "  :   -   :   Uhr";
+}
+
+void TestVistaQuadStringGrid::openingShowsTheStoredText()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(QString, handedOn);
+    TGridWindow w;
+    w.grid->setCells(2, 2, stored);
+    w.grid->setCurrentCell(2, 2);
+    QTest::keyClick(w.grid, Qt::Key_Return);
+    QVERIFY(w.grid->EditorMode());
+    QCOMPARE(w.grid->InplaceEditor()->displayText(), shown);
+    QCOMPARE(w.grid->InplaceEditor()->EditText(), handedOn);
+    QCOMPARE(w.grid->InplaceEditor()->selectedText(), shown);
+    // Opening alone changes nothing.
+    QCOMPARE(w.grid->Cells(2, 2), stored);
+    QVERIFY(w.edits.isEmpty());
 }
 
 void TestVistaQuadStringGrid::emptyingEveryDigit()
