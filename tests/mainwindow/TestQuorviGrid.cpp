@@ -1,4 +1,5 @@
 #include "Clock.h"
+#include "KorHintWindow.h"
 #include "KorInplaceEdit.h"
 #include "KorPopupMenu.h"
 #include "ModalAnswers.h"
@@ -82,6 +83,7 @@ private Q_SLOTS:
     void dayHints();
     void dataHintsAndHintsOff();
     void planWithoutDayRows();
+    void shownHintFollowsTheCell();
 
 private:
     // A signed-in user "Anna" with a shift module "Früh" and the activities Büro and
@@ -614,6 +616,32 @@ void TestQuorviGrid::planWithoutDayRows()
     QVERIFY(!m_window->popCut->isEnabled());
     QVERIFY(!m_window->PlanModified);
     QCOMPARE(Grid()->ToPlan(), headerOnly);
+}
+
+void TestQuorviGrid::shownHintFollowsTheCell()
+{
+    TKorHintWindow::Install();
+    OpenWindow();
+    Grid()->setCells(4, 2, QStringLiteral("Büro"));
+    Grid()->setCells(4, 3, QStringLiteral("Lager"));
+    QTest::mouseMove(Grid()->viewport(), Cell(4, 2).center());
+    QTRY_VERIFY(Grid()->ShowHint());
+    QHelpEvent help(QEvent::ToolTip, Cell(4, 2).center(),
+                    Grid()->viewport()->mapToGlobal(Cell(4, 2).center()));
+    QCoreApplication::sendEvent(Grid()->viewport(), &help);
+    TKorHintWindow *hint = TKorHintWindow::ApplicationHint();
+    QVERIFY(hint);
+    QTRY_VERIFY(hint->isVisible());
+    QCOMPARE(hint->HintText(), u"Büro"_qs);
+    // Another cell's text replaces the shown hint at once.
+    QTest::mouseMove(Grid()->viewport(), Cell(4, 3).center());
+    QTRY_COMPARE(Grid()->Hint(), u"Lager"_qs);
+    QVERIFY(hint->isVisible());
+    QCOMPARE(hint->HintText(), u"Lager"_qs);
+    // An empty cell has no hint.
+    QTest::mouseMove(Grid()->viewport(), Cell(4, 4).center());
+    QTRY_VERIFY(!Grid()->ShowHint());
+    QVERIFY(!hint->isVisible());
 }
 
 QTEST_MAIN(TestQuorviGrid)
