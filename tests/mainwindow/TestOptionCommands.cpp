@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPrinterInfo>
 #include <QTest>
 
@@ -59,7 +60,8 @@ void TestOptionCommands::init()
 {
     m_home = std::make_unique<TempHome>();
     QVERIFY(m_home->isValid());
-    Clock::setFixed(QDateTime(QDate(2015, 3, 10), QTime(9, 30)));
+    // January: "Heilige 3 Könige" is a holiday in Bayern only.
+    Clock::setFixed(QDateTime(QDate(2015, 1, 10), QTime(9, 30)));
     ModalAnswers::reset();
     ModalAnswers::setStrict(true);
     VarUnit::CurrentUser.clear();
@@ -109,6 +111,8 @@ void TestOptionCommands::settingsCommand()
     QCOMPARE(m_window->StatusCap7->Caption(), QStringLiteral("Region: Kein Bundesland"));
     const bool iniBefore = QFile::exists(IniPath());
     const QByteArray bytesBefore = ReadBytes(IniPath());
+    QVERIFY(m_window->ImageHolidays);
+    const QImage holidaysBefore = m_window->ImageHolidays->pixmap().toImage();
 
     ModalAnswers::queueDialogHandler([ok](QDialog &dialog) {
         auto &form = dynamic_cast<TFormConfig &>(dialog);
@@ -127,9 +131,12 @@ void TestOptionCommands::settingsCommand()
         QCOMPARE(QFile::exists(IniPath()), iniBefore);
         QCOMPARE(ReadBytes(IniPath()), bytesBefore);
         QCOMPARE(VarUnit::UserSettings.Region, 0);
+        QCOMPARE(m_window->ImageHolidays->pixmap().toImage(), holidaysBefore);
         return;
     }
     QCOMPARE(m_window->StatusCap7->Caption(), QStringLiteral("Region: Bayern"));
+    // The holidays page lists the regional holiday now.
+    QVERIFY(m_window->ImageHolidays->pixmap().toImage() != holidaysBefore);
     IniFile ini;
     QVERIFY(ini.load(IniPath()).ok());
     QCOMPARE(ini.readString(QStringLiteral("QUORVI"), QStringLiteral("Color4"), QString()),
