@@ -140,6 +140,7 @@ TFormQuorvi::TFormQuorvi(QWidget *parent)
     PlanModified = false;
     FitLastColumn();
     JobList.clear();
+    CreateSideBar();
     VSideBar_Right->setItemIndex(0);
     setWindowTitle(QStringLiteral("Turvalo") + QStringLiteral(" (64-bit) ") + MakerInfo::Notice());
     FirstActivation = true;

@@ -72,6 +72,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    void notesPageShownBeforeSignIn();
     void pagesFollowTheSideBar_data();
     void pagesFollowTheSideBar();
     void firstNoteOfANewUser();
@@ -180,6 +181,15 @@ void TestQuorviSideBar::QueueNoteDialog(const QString &typed, int expectedMode,
         note.Timer1Timer();
         note.btnOK->Click();
     });
+}
+
+void TestQuorviSideBar::notesPageShownBeforeSignIn()
+{
+    auto window = NewWindow();
+    QVERIFY(window->ScrollBoxPinBoard);
+    QTRY_VERIFY(window->ScrollBoxPinBoard->isVisible());
+    QCOMPARE(window->VSideBar_Right->ItemIndex(), 0);
+    QVERIFY(window->ScrollBoxPinBoard->PinItems().isEmpty());
 }
 
 void TestQuorviSideBar::pagesFollowTheSideBar_data()
