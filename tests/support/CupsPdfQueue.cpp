@@ -10,8 +10,7 @@
 CupsPdfQueue::CupsPdfQueue()
     : m_name(QStringLiteral("turvalo-test-%1").arg(QCoreApplication::applicationPid()))
     , m_configFile(QStringLiteral("/etc/cups/cups-pdf-%1.conf").arg(m_name))
-{
-}
+{ }
 
 CupsPdfQueue::~CupsPdfQueue()
 {
@@ -94,8 +93,9 @@ QString CupsPdfQueue::waitForPdf(int timeoutMs)
     qint64 lastSize = -1;
     while (!deadline.hasExpired()) {
         QCoreApplication::processEvents();
-        const QFileInfoList files =
-            QDir(m_output.path()).entryInfoList({ QStringLiteral("*.pdf") }, QDir::Files, QDir::Time);
+        const QFileInfoList files
+            = QDir(m_output.path())
+                  .entryInfoList({ QStringLiteral("*.pdf") }, QDir::Files, QDir::Time);
         for (const QFileInfo &file : files) {
             if (m_seen.contains(file.filePath()))
                 continue;
