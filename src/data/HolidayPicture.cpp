@@ -2,6 +2,7 @@
 
 #include "TMonthPlan.h"
 #include "VarUnit.h"
+#include "VistaPaint.h"
 
 #include <QPainter>
 
@@ -13,17 +14,6 @@ constexpr int DateLine = 16;
 constexpr int NameLine = 22;
 constexpr int TextLeft = 8;
 constexpr int BandInset = 4;
-
-QColor Between(const QColor &from, const QColor &to, int step, int steps)
-{
-    if (steps <= 1)
-        return from;
-    auto channel = [step, steps](int a, int b) {
-        return a + (b - a) * step / (steps - 1);
-    };
-    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),
-                  channel(from.blue(), to.blue()));
-}
 
 } // namespace
 
@@ -43,9 +33,8 @@ QImage DrawHolidayList(const QList<HolidayListEntry> &entries, int controlWidth)
     const int bandWidth = bandRight - bandLeft;
     int y = TopMargin;
     for (const HolidayListEntry &entry : entries) {
-        for (int i = 0; i < bandWidth; ++i)
-            p.fillRect(QRect(bandLeft + i, y, 1, BandHeight),
-                       Between(HolidayBandLeftColor(), HolidayPictureBackColor(), i, bandWidth));
+        VistaPaint::HorizontalGradient(p, QRect(bandLeft, y, bandWidth, BandHeight),
+                                       HolidayBandLeftColor(), HolidayPictureBackColor());
         p.setPen(Qt::black);
         p.setFont(bold);
         p.drawText(QRect(TextLeft, y, HolidayPictureWidth - TextLeft, DateLine),

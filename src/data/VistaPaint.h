@@ -5,7 +5,7 @@
 
 class QPainter;
 
-// Drawing helpers shared by the gradient controls.
+// Drawing helpers shared by the gradient controls and the pictures drawn without a window.
 namespace VistaPaint {
 
 // A colour written as 0xRRGGBB.
