@@ -143,6 +143,7 @@ void TestMainWindowProcess::startShowsWindowWithUserDialog()
     QTest::qWait(500); // let both windows paint
 
     // The picture stays in the test's own home folder for a look after the run.
+    QVERIFY(QDir().mkpath(QDir::homePath()));
     const QString shot = QDir::home().filePath(QStringLiteral("mainwindow-start.png"));
     QFile::remove(shot);
     QProcess import;
