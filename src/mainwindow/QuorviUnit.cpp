@@ -500,6 +500,9 @@ void TFormQuorvi::SetupGrid()
     StringGrid1->setFixedCols(1);
     StringGrid1->setFixedRows(1);
     StringGrid1->setRowCount(2);
+    // The last column is fitted to the grid's width, so the grid scrolls only vertically; the
+    // vertical bar may cover the last few pixels of "Bemerkung".
+    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int widths[TMonthPlan::ColumnCount] = { 40, 50, 105, 50, 250, 55, 200 };
     const QStringList headers = TMonthPlan::HeaderTexts();
     for (int col = 0; col < TMonthPlan::ColumnCount; ++col) {

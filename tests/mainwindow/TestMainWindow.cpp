@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QPrinterInfo>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -807,6 +808,7 @@ void TestMainWindow::resizeKeepsMinimumAndFitsLastColumn()
         for (int col = 0; col < grid->ColCount(); ++col)
             widths += grid->ColWidths(col);
         QCOMPARE(widths + 10, grid->width());
+        QVERIFY(!grid->horizontalScrollBar()->isVisible());
     }
 }
 
