@@ -11,7 +11,10 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -25,6 +28,7 @@ private Q_SLOTS:
     void messageCaptionsAndAnswers();
     void helpOpensAtTopic();
     void missingHelpFileIsReported();
+    void helpHasSectionForEveryTopicInUse();
     void noCalculatorIsReported();
     void secondCopyIsRefused();
     void staleLockIsTakenOver();
@@ -95,6 +99,41 @@ void TestWindowHelpers::missingHelpFileIsReported()
     ShowHelpTopic(1000);
     QCOMPARE(ModalAnswers::shownTexts(),
              QStringList { QStringLiteral("Fehlermeldung: Die Hilfedatei wurde nicht gefunden!") });
+}
+
+void TestWindowHelpers::helpHasSectionForEveryTopicInUse()
+{
+    QFile help(QStringLiteral(TURVALO_SOURCE_DIR "/help/Quorvi.html"));
+    QVERIFY(help.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(help.readAll());
+
+    static const QRegularExpression call(QStringLiteral("ShowHelpTopic\\((\\d+)\\)"));
+    QSet<QString> topics;
+    QDirIterator sources(QStringLiteral(TURVALO_SOURCE_DIR "/src"), { QStringLiteral("*.cpp") },
+                         QDir::Files, QDirIterator::Subdirectories);
+    while (sources.hasNext()) {
+        QFile source(sources.next());
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QString code = QString::fromUtf8(source.readAll());
+        for (auto it = call.globalMatch(code); it.hasNext();)
+            topics.insert(it.next().captured(1));
+    }
+    QVERIFY(topics.contains(QStringLiteral("1000")));
+
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    for (const QString &topic : std::as_const(topics)) {
+        const QString anchor = QStringLiteral("id=\"") + topic + QLatin1Char('"');
+        const qsizetype start = html.indexOf(anchor);
+        QVERIFY2(start >= 0, qPrintable(topic));
+        const qsizetype next = html.indexOf(QStringLiteral("id=\""), start + anchor.size());
+        QString section = html.mid(start, next < 0 ? -1 : next - start);
+        section.remove(tag);
+        // A heading alone is no help: the section explains the window in a few German sentences.
+        QVERIFY2(section.simplified().size() > 200, qPrintable(topic));
+        QVERIFY2(section.contains(QStringLiteral(" die "))
+                     || section.contains(QStringLiteral(" der ")),
+                 qPrintable(topic));
+    }
 }
 
 void TestWindowHelpers::noCalculatorIsReported()
