@@ -39,17 +39,20 @@ TFormInfo::TFormInfo(QWidget *parent)
 
     addLine(QStringLiteral("E-Mail:"), 118);
     MailLabel = new TKorMailLabel(this);
+    MailLabel->setObjectName(QStringLiteral("MailLabel"));
     MailLabel->setMailAdress(MakerInfo::MailAddress());
     MailLabel->setText(MakerInfo::MailAddress().mid(7));
     MailLabel->setGeometry(160, 118, 190, 16);
 
     addLine(QStringLiteral("Internet:"), 136);
     UrlLabel = new TKorUrlLabel(this);
+    UrlLabel->setObjectName(QStringLiteral("UrlLabel"));
     UrlLabel->setUrl(MakerInfo::WebAddress());
     UrlLabel->setText(QStringLiteral("www.nordavik.de"));
     UrlLabel->setGeometry(160, 136, 190, 16);
 
     btnOK = new TVistaQuadButton(this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setCaption(QStringLiteral("OK"));
     btnOK->setDefault(true);
     btnOK->setCancel(true);

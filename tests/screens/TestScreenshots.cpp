@@ -1,0 +1,458 @@
+// Screenshots of every window under a real X server. Each window is opened by its own command,
+// photographed from the screen and checked: a real picture of the window's size with its own
+// caption and controls, every control inside the window.
+
+#include "Clock.h"
+#include "ConfigUnit.h"
+#include "ContactStore.h"
+#include "ContactsUnit.h"
+#include "DataNamesUnit.h"
+#include "DiaContactUnit.h"
+#include "InfoUnit.h"
+#include "KorColorsPicker.h"
+#include "KorListBox.h"
+#include "KorPinBoard.h"
+#include "KorTabsControl.h"
+#include "ModalAnswers.h"
+#include "ModulInputShiftUnit.h"
+#include "ModuleUnit.h"
+#include "MonthPlan.h"
+#include "NewUnit.h"
+#include "PinBoardFile.h"
+#include "PinBoardUnit.h"
+#include "PlanFile.h"
+#include "QuorviUnit.h"
+#include "SpecialFolders.h"
+#include "TMonthPlan.h"
+#include "TempHome.h"
+#include "UserList.h"
+#include "UserUnit.h"
+#include "VarUnit.h"
+#include "VistaQuadButton.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QDir>
+#include <QPrinterInfo>
+#include <QScreen>
+#include <QSet>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString UserName = QStringLiteral("Anna Berger");
+
+// Distinct colours of the picture, counted up to a limit.
+int ColourCount(const QImage &image, int limit)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2) {
+            colours.insert(image.pixel(x, y));
+            if (colours.size() >= limit)
+                return int(colours.size());
+        }
+    }
+    return int(colours.size());
+}
+
+bool InsideScrollArea(const QWidget *widget, const QWidget *top)
+{
+    for (const QWidget *w = widget->parentWidget(); w && w != top; w = w->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea *>(w))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class TestScreenshots : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void mainWindowWithNotes();
+    void userDialog();
+    void newPlanDialog();
+    void aboutBox();
+    void settingsDialog_data();
+    void settingsDialog();
+    void settingsColourPalette();
+    void textModuleDialog_data();
+    void textModuleDialog();
+    void shiftInputDialog();
+    void noteDialog();
+    void contactsWindow();
+    void contactDialog();
+    void fieldNamesDialog();
+
+private:
+    // Photographs the shown window (and the popup beside it, if any) into <home>/<name>.png and
+    // checks the picture and the window's own caption and controls.
+    void Shoot(QWidget &window, const QString &name, const QString &title,
+               const QStringList &controls, QWidget *popup = nullptr);
+    void OpenContacts(const std::function<void(TFormContacts &)> &work);
+
+    std::unique_ptr<TempHome> m_home;
+    std::unique_ptr<TFormQuorvi> m_window;
+    QString m_keepFolder;
+};
+
+void TestScreenshots::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    m_keepFolder = QDir::home().filePath(QStringLiteral("screens"));
+    m_home = std::make_unique<TempHome>();
+    QVERIFY(m_home->isValid());
+    Clock::setFixed(QDateTime(QDate(2015, 3, 10), QTime(9, 30)));
+    ModalAnswers::reset();
+    ModalAnswers::setStrict(true);
+    QVERIFY(PrepareDataFolders().ok());
+
+    UserList users;
+    users.append(UserName);
+    QVERIFY(users.save(UserList::pathIn(VarUnit::DataFolder)).ok());
+    const QString folder = VarUnit::DataFolder + UserName + QLatin1Char('/');
+    QVERIFY(QDir().mkpath(folder));
+
+    TMonthPlan plan;
+    QVERIFY(BuildMonthRows(plan, QStringLiteral("03.2015"), 1));
+    const QStringList early
+        = { QStringLiteral("F"), QStringLiteral("06:00 - 14:00 Uhr"), QStringLiteral("00:30"),
+            QStringLiteral("Station 3"), QStringLiteral("7,50") };
+    for (int row : { 2, 3, 4, 9, 10 }) {
+        plan.setCell(1, row, early[0]);
+        plan.setCell(2, row, early[1]);
+        plan.setCell(3, row, early[2]);
+        plan.setCell(4, row, early[3]);
+        plan.setCell(5, row, early[4]);
+    }
+    plan.setCell(1, 5, QStringLiteral("U"));
+    plan.setCell(1, 12, QStringLiteral("K"));
+    plan.setCell(6, 12, QStringLiteral("Attest bis Freitag"));
+    QVERIFY(SaveMonthPlan(plan, folder + PlanFileName(QStringLiteral("03.2015"))).ok());
+
+    PinBoardFile board;
+    board.lines << PinNoteLine(0x0080FFFF, QStringLiteral("Dienstbesprechung am Freitag um 13 Uhr"))
+                << PinNoteLine(0x00FFFF80, QStringLiteral("Urlaubsantrag für Juli abgeben"))
+                << PinNoteLine(0x00C0FFC0, QStringLiteral("Schlüssel bei Herrn Maier holen"));
+    QVERIFY(board.save(PinBoardFile::pathIn(folder)).ok());
+
+    ContactStore contacts;
+    QVERIFY(contacts
+                .add(QStringLiteral("Maier"), QStringLiteral("Johann"),
+                     QStringLiteral("Stationsleitung"))
+                .ok());
+    QVERIFY(contacts.add(QStringLiteral("Schulz"), QStringLiteral("Petra"), QString()).ok());
+    contacts.setDataField(0, 1, QStringLiteral("0171 2345678"));
+    QVERIFY(contacts.save(ContactStore::pathIn(folder)).ok());
+
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        ModalAnswers::queueButton(ModalAnswers::Button::Ok);
+    m_window = std::make_unique<TFormQuorvi>();
+    ModalAnswers::reset();
+    m_window->FirstActivation = false;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+
+    ModalAnswers::queueDialogHandler([](QDialog &dialog) {
+        auto &users = static_cast<TFormUser &>(dialog);
+        users.ListBoxUser->setCurrentRow(int(users.UserNames().indexOf(UserName)));
+        users.Timer1Timer();
+        users.btnOK->Click();
+    });
+    m_window->mPlanUserExecute();
+    QCOMPARE(VarUnit::CurrentUser, UserName);
+    QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("03.2015"));
+}
+
+void TestScreenshots::cleanupTestCase()
+{
+    m_window.reset();
+    ModalAnswers::setStrict(false);
+    ModalAnswers::reset();
+    Clock::reset();
+    // The pictures stay in the test's home folder of the build.
+    const QString keep = m_keepFolder;
+    QDir().mkpath(keep);
+    const QDir home(m_home->path());
+    for (const QString &file : home.entryList({ QStringLiteral("*.png") }, QDir::Files)) {
+        QFile::remove(keep + QLatin1Char('/') + file);
+        QFile::copy(home.filePath(file), keep + QLatin1Char('/') + file);
+    }
+    m_home.reset();
+}
+
+void TestScreenshots::Shoot(QWidget &window, const QString &name, const QString &title,
+                            const QStringList &controls, QWidget *popup)
+{
+    window.raise();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (popup)
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+    QTest::qWait(300);
+
+    QCOMPARE(window.windowTitle(), title);
+    QRect area = window.frameGeometry();
+    if (popup)
+        area = area.united(popup->frameGeometry());
+    QScreen *screen = window.screen();
+    QVERIFY(screen->geometry().contains(area));
+    const QImage shot
+        = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    const QString path = m_home->filePath(name + QStringLiteral(".png"));
+    QVERIFY(shot.save(path));
+
+    const QImage saved(path);
+    QCOMPARE(saved.size(), area.size() * screen->devicePixelRatio());
+    QVERIFY2(ColourCount(saved, 40) >= 40, qPrintable(name));
+    QCOMPARE(QApplication::topLevelAt(window.geometry().center()), &window);
+
+    const QRect inside(QPoint(0, 0), window.size());
+    for (const QString &control : controls) {
+        auto *widget = window.findChild<QWidget *>(control);
+        QVERIFY2(widget, qPrintable(control));
+        QVERIFY2(widget->isVisible(), qPrintable(control));
+        const QRect rect(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+        QVERIFY2(inside.contains(rect), qPrintable(control));
+        // The control is drawn: its part of the picture is not one flat colour.
+        const QImage part
+            = saved.copy(rect.translated(window.geometry().topLeft() - area.topLeft()));
+        QVERIFY2(ColourCount(part, 2) >= 2, qPrintable(control));
+    }
+    for (QWidget *child : window.findChildren<QWidget *>()) {
+        if (!child->isVisible() || child->isWindow() || InsideScrollArea(child, &window))
+            continue;
+        const QRect rect(child->mapTo(&window, QPoint(0, 0)), child->size());
+        QVERIFY2(inside.contains(rect),
+                 qPrintable(name + QStringLiteral(": ") + child->objectName() + QStringLiteral(" (")
+                            + QString::fromLatin1(child->metaObject()->className())
+                            + QStringLiteral(") lies outside the window")));
+    }
+}
+
+void TestScreenshots::mainWindowWithNotes()
+{
+    QCOMPARE(m_window->ScrollBoxPinBoard->PinItems().size(), 3);
+    Shoot(*m_window, QStringLiteral("01-main-window"), m_window->windowTitle(),
+          { QStringLiteral("StringGrid1"), QStringLiteral("VSideBar_Right") });
+}
+
+void TestScreenshots::userDialog()
+{
+    bool shown = false;
+    ModalAnswers::queueDialogHandler([&](QDialog &dialog) {
+        Shoot(dialog, QStringLiteral("02-users"), QStringLiteral("Benutzerverwaltung"),
+              { QStringLiteral("ListBoxUser"), QStringLiteral("btnAdd"), QStringLiteral("btnOK") });
+        shown = true;
+        auto &users = static_cast<TFormUser &>(dialog);
+        users.ListBoxUser->setCurrentRow(0);
+        users.Timer1Timer();
+        users.btnOK->Click();
+    });
+    m_window->mPlanUserExecute();
+    QVERIFY(shown);
+}
+
+void TestScreenshots::newPlanDialog()
+{
+    bool shown = false;
+    ModalAnswers::queueDialogHandler([&](QDialog &dialog) {
+        Shoot(
+            dialog, QStringLiteral("03-new-plan"), QStringLiteral("Neuer Dienstplan..."),
+            { QStringLiteral("ComboBoxMon"), QStringLiteral("EditYear"), QStringLiteral("btnOK") });
+        shown = true;
+        dialog.reject();
+    });
+    m_window->mPlanNewExecute();
+    QVERIFY(shown);
+}
+
+void TestScreenshots::aboutBox()
+{
+    bool shown = false;
+    ModalAnswers::queueDialogHandler([&](QDialog &dialog) {
+        Shoot(dialog, QStringLiteral("04-about"), QStringLiteral("Information"),
+              { QStringLiteral("btnOK"), QStringLiteral("MailLabel"), QStringLiteral("UrlLabel") });
+        shown = true;
+        dialog.reject();
+    });
+    m_window->mInfoExecute();
+    QVERIFY(shown);
+}
+
+void TestScreenshots::settingsDialog_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("controls");
+    QTest::newRow("05-settings-colours") << 0 << QStringList { QStringLiteral("btnResetColors") };
+    QTest::newRow("05-settings-region") << 1 << QStringList { QStringLiteral("ComboRegion") };
+    QTest::newRow("05-settings-hours") << 2 << QStringList { QStringLiteral("CheckBoxAutoHours") };
+    QTest::newRow("05-settings-print")
+        << 3
+        << QStringList { QStringLiteral("CheckBoxPrintUser"), QStringLiteral("CheckBoxPrintGrid"),
+                         QStringLiteral("CheckBoxPrintHeader"),
+                         QStringLiteral("CheckBoxPrintColors"),
+                         QStringLiteral("CheckBoxProofRemarks") };
+}
+
+void TestScreenshots::settingsDialog()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, controls);
+    bool shown = false;
+    ModalAnswers::queueDialogHandler([&](QDialog &dialog) {
+        auto &config = static_cast<TFormConfig &>(dialog);
+        config.KorTabsConfig->setTabIndex(page);
+        Shoot(dialog, QString::fromLatin1(QTest::currentDataTag()), QStringLiteral("Einstellungen"),
+              controls
+                  + QStringList { QStringLiteral("KorTabsConfig"), QStringLiteral("btnOK"),
+                                  QStringLiteral("btnCancel"), QStringLiteral("btnHelp") });
+        shown = true;
+        dialog.reject();
+    });
+    m_window->mOptionConfigExecute();
+    QVERIFY(shown);
+}
+
+void TestScreenshots::settingsColourPalette()
+{
+    bool shown = false;
+    ModalAnswers::queueDialogHandler([&](QDialog &dialog) {
+        auto &config = static_cast<TFormConfig &>(dialog);
+        QTest::qWait(100);
+        config.SwatchMouseUp(1);
+        QTRY_VERIFY(config.KorColorsPicker1->isVisible());
+        Shoot(dialog, QStringLiteral("06-settings-palette"), QStringLiteral("Einstellungen"),
+              { QStringLiteral("KorTabsConfig") },
+              config.KorColorsPicker1->isWindow() ? config.KorColorsPicker1 : nullptr);
+        shown = true;
+        config.KorColorsPicker1->hide();
+        dialog.reject();
+    });
+    m_window->mOptionConfigExecute();
+    QVERIFY(shown);
+}
+
+void TestScreenshots::textModuleDialog_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("controls");
+    QTest::newRow("07-text-modules-shifts")
+        << 0 << QStringList { QStringLiteral("ListViewShift"), QStringLiteral("CheckBoxShift") };
+    QTest::newRow("07-text-modules-activities")
+        << 1 << QStringList { QStringLiteral("ListBoxJob"), QStringLiteral("CheckBoxJob") };
+}
+
+void TestScreenshots::textModuleDialog()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, controls);
+    bool shown = false;
+    ModalAnswers::queueDialogHandler([&](QDialog &dialog) {
+        auto &modules = static_cast<TFormModule &>(dialog);
+        modules.KorTabsModul->setTabIndex(page);
+        Shoot(dialog, QString::fromLatin1(QTest::currentDataTag()), QStringLiteral("Textbausteine"),
+              controls
+                  + QStringList { QStringLiteral("KorTabsModul"), QStringLiteral("btnAdd"),
+                                  QStringLiteral("btnOK"), QStringLiteral("btnHelp") });
+        shown = true;
+        dialog.reject();
+    });
+    m_window->mTextModuleExecute();
+    QVERIFY(shown);
+}
+
+void TestScreenshots::shiftInputDialog()
+{
+    bool shown = false;
+    ModalAnswers::queueDialogHandler([&](QDialog &dialog) {
+        auto &modules = static_cast<TFormModule &>(dialog);
+        ModalAnswers::queueDialogHandler([&](QDialog &input) {
+            Shoot(input, QStringLiteral("08-shift-input"), QStringLiteral("Hinzufügen..."),
+                  { QStringLiteral("ComboShift"), QStringLiteral("EditWorkTime"),
+                    QStringLiteral("EditBreak"), QStringLiteral("EditHours"),
+                    QStringLiteral("btnOK") });
+            shown = true;
+            input.reject();
+        });
+        modules.btnAdd->Click();
+        dialog.reject();
+    });
+    m_window->mTextModuleExecute();
+    QVERIFY(shown);
+}
+
+void TestScreenshots::noteDialog()
+{
+    bool shown = false;
+    ModalAnswers::queueDialogHandler([&](QDialog &dialog) {
+        Shoot(
+            dialog, QStringLiteral("09-note"), QStringLiteral("Neue Notiz..."),
+            { QStringLiteral("MemoPin"), QStringLiteral("PinColorsBox"), QStringLiteral("btnOK") });
+        shown = true;
+        dialog.reject();
+    });
+    m_window->popPinBoardNewClick();
+    QVERIFY(shown);
+}
+
+void TestScreenshots::OpenContacts(const std::function<void(TFormContacts &)> &work)
+{
+    bool shown = false;
+    ModalAnswers::queueDialogHandler([&](QDialog &dialog) {
+        work(static_cast<TFormContacts &>(dialog));
+        shown = true;
+        dialog.reject();
+    });
+    m_window->mContactsExecute();
+    QVERIFY(shown);
+}
+
+void TestScreenshots::contactsWindow()
+{
+    OpenContacts([this](TFormContacts &contacts) {
+        QCOMPARE(contacts.ContactTable.count(), 2);
+        Shoot(contacts, QStringLiteral("10-contacts"),
+              QStringLiteral("Kontakte (") + UserName + QLatin1Char(')'),
+              { QStringLiteral("ListView1"), QStringLiteral("EditConSearch"),
+                QStringLiteral("DataValuesList") });
+    });
+}
+
+void TestScreenshots::contactDialog()
+{
+    OpenContacts([this](TFormContacts &contacts) {
+        ModalAnswers::queueDialogHandler([this](QDialog &dialog) {
+            Shoot(dialog, QStringLiteral("11-contact-add"), QStringLiteral("Kontakt hinzufügen..."),
+                  { QStringLiteral("Edit1"), QStringLiteral("Edit2"), QStringLiteral("Edit3"),
+                    QStringLiteral("btnOK") });
+            dialog.reject();
+        });
+        contacts.mAddExecute();
+    });
+}
+
+void TestScreenshots::fieldNamesDialog()
+{
+    OpenContacts([this](TFormContacts &contacts) {
+        ModalAnswers::queueDialogHandler([this](QDialog &dialog) {
+            Shoot(dialog, QStringLiteral("12-field-names"),
+                  QStringLiteral("Bezeichner anpassen..."),
+                  { QStringLiteral("ConDataValues"), QStringLiteral("btnReset"),
+                    QStringLiteral("btnOK"), QStringLiteral("btnHelp") });
+            dialog.reject();
+        });
+        contacts.mNamesExecute();
+    });
+}
+
+QTEST_MAIN(TestScreenshots)
+#include "TestScreenshots.moc"
