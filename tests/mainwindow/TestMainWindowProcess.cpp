@@ -141,6 +141,8 @@ void TestMainWindowProcess::startShowsWindowWithUserDialog()
              }),
              qPrintable(WindowNames().join(QStringLiteral(" | "))));
     QTest::qWait(500); // let both windows paint
+    // The help file lies beside the program, so a normal start reports no missing help.
+    QVERIFY(!WindowNames().contains(QStringLiteral("Fehlermeldung")));
 
     // The picture stays in the test's own home folder for a look after the run.
     QVERIFY(QDir().mkpath(QDir::homePath()));
