@@ -215,6 +215,16 @@ void paint(QPainter &p, IconId id)
         person(p, 0, lightBlue);
         badge(p, red, QStringLiteral("-"));
         break;
+    case IconId::AddItem:
+        sheet(p, QRectF(4, 4, 20, 24));
+        lines(p, 8, 20, 10, 3, 4);
+        badge(p, green, QStringLiteral("+"));
+        break;
+    case IconId::RemoveItem:
+        sheet(p, QRectF(4, 4, 20, 24));
+        lines(p, 8, 20, 10, 3, 4);
+        badge(p, red, QStringLiteral("-"));
+        break;
     case IconId::ArrowUp:
         arrow(p, true);
         break;

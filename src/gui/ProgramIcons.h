@@ -21,6 +21,8 @@ enum class IconId {
     Add,
     Edit,
     Remove,
+    AddItem, // a list entry (text module, note), not a person
+    RemoveItem,
     ArrowUp,
     ArrowDown,
     Calculator,

@@ -99,7 +99,7 @@ void TFormQuorvi::CreateSideBar()
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    popPinBoardNew = item("popPinBoardNew", QStringLiteral("&Neu..."), IconId::Add,
+    popPinBoardNew = item("popPinBoardNew", QStringLiteral("&Neu..."), IconId::AddItem,
                           &TFormQuorvi::popPinBoardNewClick);
     popPinBoardEdit = item("popPinBoardEdit", QStringLiteral("&Bearbeiten"), IconId::Edit,
                            &TFormQuorvi::ScrollBoxPinBoardItemDblClick);
@@ -109,7 +109,7 @@ void TFormQuorvi::CreateSideBar()
     popPinBoardDown = item("popPinBoardDown", QStringLiteral("Nach &unten verschieben"),
                            IconId::ArrowDown, &TFormQuorvi::popPinBoardDownClick);
     PopMenuPinBoard->addSeparator();
-    popPinBoardDelete = item("popPinBoardDelete", QStringLiteral("&Entfernen"), IconId::Remove,
+    popPinBoardDelete = item("popPinBoardDelete", QStringLiteral("&Entfernen"), IconId::RemoveItem,
                              &TFormQuorvi::ScrollBoxPinBoardItemKeyDelete);
     popPinBoardClear = item("popPinBoardClear", QStringLiteral("&Alle entfernen"), IconId::Delete,
                             &TFormQuorvi::popPinBoardClearClick);

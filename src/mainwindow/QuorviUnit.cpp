@@ -242,7 +242,7 @@ void TFormQuorvi::CreateMenu()
     edit->addSeparator();
     mEditDelete
         = item(edit, "mEditDelete", QStringLiteral("&Löschen"), QKeySequence(Qt::Key_Delete),
-               QString(), IconId::Remove, true, &TFormQuorvi::mEditDeleteExecute);
+               QString(), IconId::RemoveItem, true, &TFormQuorvi::mEditDeleteExecute);
 
     TKorPopupMenu *manage = KorMainMenu1->AddMenu(QStringLiteral("&Verwalten"));
     mContacts = item(manage, "mContacts", QStringLiteral("&Kontakte"),

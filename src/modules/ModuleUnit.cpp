@@ -116,7 +116,7 @@ TFormModule::TFormModule(QWidget *parent)
     CheckBoxJob = makeCheckBox(PanelTab2, QStringLiteral("CheckBoxJob"));
 
     btnAdd = makeButton(this, QStringLiteral("btnAdd"), QString(), QStringLiteral("Hinzufügen"),
-                        IconId::Add, QRect(316, 32, 28, 24));
+                        IconId::AddItem, QRect(316, 32, 28, 24));
     btnEdit = makeButton(this, QStringLiteral("btnEdit"), QString(), QStringLiteral("Bearbeiten"),
                          IconId::Edit, QRect(316, 60, 28, 24));
     btnUp = makeButton(this, QStringLiteral("btnUp"), QString(),
@@ -125,8 +125,9 @@ TFormModule::TFormModule(QWidget *parent)
     btnDown = makeButton(this, QStringLiteral("btnDown"), QString(),
                          QStringLiteral("Nach unten verschieben"), IconId::ArrowDown,
                          QRect(316, 124, 28, 24));
-    btnDelete = makeButton(this, QStringLiteral("btnDelete"), QString(),
-                           QStringLiteral("Entfernen"), IconId::Remove, QRect(316, 160, 28, 24));
+    btnDelete
+        = makeButton(this, QStringLiteral("btnDelete"), QString(), QStringLiteral("Entfernen"),
+                     IconId::RemoveItem, QRect(316, 160, 28, 24));
     btnHelp = makeButton(this, QStringLiteral("btnHelp"), QString(), QStringLiteral("Hilfe"),
                          IconId::Help, QRect(316, 216, 28, 24));
     btnOK = new TVistaQuadButton(this);
