@@ -68,6 +68,9 @@ void TFormQuorvi::CreateSideBar()
     ScrollBoxPinBoard->setObjectName(QStringLiteral("ScrollBoxPinBoard"));
     QFont boardFont(QStringLiteral("Arial"));
     boardFont.setPixelSize(12);
+    // Set explicitly, or the notes inherit the side bar's bold font.
+    boardFont.setWeight(QFont::Normal);
+    boardFont.setItalic(false);
     ScrollBoxPinBoard->setFont(boardFont);
     ScrollBoxPinBoard->setAutoFocused(false);
 

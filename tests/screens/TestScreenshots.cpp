@@ -33,6 +33,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
+#include <QFontInfo>
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QSet>
@@ -241,6 +242,12 @@ void TestScreenshots::Shoot(QWidget &window, const QString &name, const QString 
 void TestScreenshots::mainWindowWithNotes()
 {
     QCOMPARE(m_window->ScrollBoxPinBoard->PinItems().size(), 3);
+    // Notes are written in the board's regular Arial, not in the side bar's bold font.
+    for (const TPinItem *note : m_window->ScrollBoxPinBoard->Items()) {
+        const QFontInfo info(note->font());
+        QCOMPARE(info.pixelSize(), 12);
+        QVERIFY(!info.bold());
+    }
     Shoot(*m_window, QStringLiteral("01-main-window"), m_window->windowTitle(),
           { QStringLiteral("StringGrid1"), QStringLiteral("VSideBar_Right") });
 }
