@@ -34,6 +34,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontInfo>
+#include <QLabel>
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QSet>
@@ -236,6 +237,14 @@ void TestScreenshots::Shoot(QWidget &window, const QString &name, const QString 
                  qPrintable(name + QStringLiteral(": ") + child->objectName() + QStringLiteral(" (")
                             + QString::fromLatin1(child->metaObject()->className())
                             + QStringLiteral(") lies outside the window")));
+        // A one-line label shows its whole text.
+        if (const auto *label = qobject_cast<const QLabel *>(child);
+            label && !label->wordWrap() && label->pixmap().isNull()) {
+            const int needed = label->fontMetrics().horizontalAdvance(label->text());
+            QVERIFY2(needed <= label->contentsRect().width(),
+                     qPrintable(name + QStringLiteral(": label \"") + label->text()
+                                + QStringLiteral("\" is cut off")));
+        }
     }
 }
 
