@@ -12,6 +12,7 @@
 #include "KorColorsPicker.h"
 #include "KorListBox.h"
 #include "KorPinBoard.h"
+#include "KorPopupMenu.h"
 #include "KorTabsControl.h"
 #include "ModalAnswers.h"
 #include "ModulInputShiftUnit.h"
@@ -90,6 +91,7 @@ private Q_SLOTS:
     void textModuleDialog();
     void shiftInputDialog();
     void noteDialog();
+    void notesMenu();
     void contactsWindow();
     void contactDialog();
     void fieldNamesDialog();
@@ -418,6 +420,15 @@ void TestScreenshots::noteDialog()
     });
     m_window->popPinBoardNewClick();
     QVERIFY(shown);
+}
+
+void TestScreenshots::notesMenu()
+{
+    TKorPopupMenu *menu = m_window->PopMenuPinBoard;
+    menu->popup(m_window->ScrollBoxPinBoard->mapToGlobal(QPoint(20, 150)));
+    QTRY_VERIFY(menu->isVisible());
+    Shoot(*menu, QStringLiteral("09-notes-menu"), menu->windowTitle(), {});
+    menu->hide();
 }
 
 void TestScreenshots::OpenContacts(const std::function<void(TFormContacts &)> &work)
