@@ -11,6 +11,7 @@
 #include "InfoUnit.h"
 #include "KorColorsPicker.h"
 #include "KorListBox.h"
+#include "KorMainMenu.h"
 #include "KorPinBoard.h"
 #include "KorPopupMenu.h"
 #include "KorTabsControl.h"
@@ -81,6 +82,8 @@ private Q_SLOTS:
     void cleanupTestCase();
 
     void mainWindowWithNotes();
+    void mainMenus_data();
+    void mainMenus();
     void userDialog();
     void newPlanDialog();
     void aboutBox();
@@ -261,6 +264,29 @@ void TestScreenshots::mainWindowWithNotes()
     }
     Shoot(*m_window, QStringLiteral("01-main-window"), m_window->windowTitle(),
           { QStringLiteral("StringGrid1"), QStringLiteral("VSideBar_Right") });
+}
+
+void TestScreenshots::mainMenus_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::newRow("01-menu-plan") << 0;
+    QTest::newRow("01-menu-edit") << 1;
+    QTest::newRow("01-menu-manage") << 2;
+    QTest::newRow("01-menu-options") << 3;
+    QTest::newRow("01-menu-help") << 4;
+}
+
+void TestScreenshots::mainMenus()
+{
+    QFETCH(int, index);
+    const QList<TKorPopupMenu *> menus = m_window->KorMainMenu1->Menus();
+    QCOMPARE(menus.size(), 5);
+    TKorPopupMenu *menu = menus.at(index);
+    const QRect item = m_window->KorMainMenu1->actionGeometry(menu->menuAction());
+    menu->popup(m_window->KorMainMenu1->mapToGlobal(item.bottomLeft()));
+    QTRY_VERIFY(menu->isVisible());
+    Shoot(*menu, QString::fromLatin1(QTest::currentDataTag()), menu->windowTitle(), {});
+    menu->hide();
 }
 
 void TestScreenshots::userDialog()
