@@ -5,7 +5,7 @@
 #include "QtTranslations.h"
 #include "QuorviUnit.h"
 #include "SingleInstance.h"
-#include "SpecialFolders.h"
+#include "StorageFolders.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #include "ShellDelete.h"
 
-#include "SpecialFolders.h"
+#include "StorageFolders.h"
 
 #include <QDir>
 #include <QFile>

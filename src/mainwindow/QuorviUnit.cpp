@@ -25,7 +25,7 @@
 #include "PlanFile.h"
 #include "PrinterWarning.h"
 #include "ProgramIcons.h"
-#include "SpecialFolders.h"
+#include "StorageFolders.h"
 #include "TMonthPlan.h"
 #include "UserSettings.h"
 #include "UserUnit.h"

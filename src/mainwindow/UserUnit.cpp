@@ -9,7 +9,7 @@
 #include "MessageBoxes.h"
 #include "ProgramIcons.h"
 #include "ShellDelete.h"
-#include "SpecialFolders.h"
+#include "StorageFolders.h"
 #include "VarUnit.h"
 #include "VistaQuadButton.h"
 

@@ -5,7 +5,7 @@
 #include "KorListView.h"
 #include "ModalAnswers.h"
 #include "QuorviUnit.h"
-#include "SpecialFolders.h"
+#include "StorageFolders.h"
 #include "TempHome.h"
 #include "UserList.h"
 #include "UserUnit.h"

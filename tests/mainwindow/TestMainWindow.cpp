@@ -8,7 +8,7 @@
 #include "NewUnit.h"
 #include "PlanFile.h"
 #include "QuorviUnit.h"
-#include "SpecialFolders.h"
+#include "StorageFolders.h"
 #include "TMonthPlan.h"
 #include "TempHome.h"
 #include "TestPaths.h"

@@ -7,7 +7,7 @@
 #include "ModalAnswers.h"
 #include "ModuleUnit.h"
 #include "QuorviUnit.h"
-#include "SpecialFolders.h"
+#include "StorageFolders.h"
 #include "TempHome.h"
 #include "UserList.h"
 #include "UserUnit.h"

@@ -5,7 +5,7 @@
 #include "ModalAnswers.h"
 #include "MonthPlan.h"
 #include "QuorviUnit.h"
-#include "SpecialFolders.h"
+#include "StorageFolders.h"
 #include "TMonthPlan.h"
 #include "TempHome.h"
 #include "TextModules.h"

@@ -9,7 +9,7 @@
 #include "PinBoardUnit.h"
 #include "PlanFile.h"
 #include "QuorviUnit.h"
-#include "SpecialFolders.h"
+#include "StorageFolders.h"
 #include "TMonthPlan.h"
 #include "TempHome.h"
 #include "TestPaths.h"

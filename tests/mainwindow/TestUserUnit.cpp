@@ -4,7 +4,7 @@
 #include "KorFrameBox.h"
 #include "KorListBox.h"
 #include "ModalAnswers.h"
-#include "SpecialFolders.h"
+#include "StorageFolders.h"
 #include "TempHome.h"
 #include "TestPaths.h"
 #include "UserList.h"

@@ -24,7 +24,7 @@
 #include "PinBoardUnit.h"
 #include "PlanFile.h"
 #include "QuorviUnit.h"
-#include "SpecialFolders.h"
+#include "StorageFolders.h"
 #include "TMonthPlan.h"
 #include "TempHome.h"
 #include "UserList.h"

@@ -1,4 +1,4 @@
-#include "SpecialFolders.h"
+#include "StorageFolders.h"
 
 #include "VarUnit.h"
 

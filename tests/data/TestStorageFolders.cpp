@@ -1,4 +1,4 @@
-#include "SpecialFolders.h"
+#include "StorageFolders.h"
 #include "TempHome.h"
 #include "VarUnit.h"
 
@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTest>
 
-class TestSpecialFolders : public QObject
+class TestStorageFolders : public QObject
 {
     Q_OBJECT
 
@@ -27,14 +27,14 @@ private:
     std::unique_ptr<TempHome> m_home;
 };
 
-bool TestSpecialFolders::makeFile(const QString &path)
+bool TestStorageFolders::makeFile(const QString &path)
 {
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     return file.open(QIODevice::WriteOnly);
 }
 
-void TestSpecialFolders::init()
+void TestStorageFolders::init()
 {
     m_home.reset(); // restores the environment before the next home takes it over
     m_home = std::make_unique<TempHome>();
@@ -50,14 +50,14 @@ void TestSpecialFolders::init()
     VarUnit::CurrentUser.clear();
 }
 
-void TestSpecialFolders::specialFolders()
+void TestStorageFolders::specialFolders()
 {
     QCOMPARE(GetSpecialFolderPath(CSIDL_APPDATA), m_home->path() + "/.local/share/");
     QCOMPARE(GetSpecialFolderPath(CSIDL_PERSONAL), m_home->path() + "/Documents/");
     QCOMPARE(GetSpecialFolderPath(0x1C), QString());
 }
 
-void TestSpecialFolders::trailingSeparators_data()
+void TestStorageFolders::trailingSeparators_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("included");
@@ -79,7 +79,7 @@ void TestSpecialFolders::trailingSeparators_data()
                            << "";
 }
 
-void TestSpecialFolders::trailingSeparators()
+void TestStorageFolders::trailingSeparators()
 {
     QFETCH(QString, path);
     QFETCH(QString, included);
@@ -88,7 +88,7 @@ void TestSpecialFolders::trailingSeparators()
     QCOMPARE(ExcludeTrailingPathDelimiter(path), excluded);
 }
 
-void TestSpecialFolders::helpFile()
+void TestStorageFolders::helpFile()
 {
     const QString program = m_home->filePath("bin");
     QVERIFY(QDir().mkpath(program));
@@ -108,7 +108,7 @@ void TestSpecialFolders::helpFile()
     QCOMPARE(VarUnit::HelpFile, program + "/Quorvi.html");
 }
 
-void TestSpecialFolders::dataFoldersCreated()
+void TestStorageFolders::dataFoldersCreated()
 {
     const QString home = m_home->path();
     for (int run = 0; run < 2; ++run) {
@@ -124,7 +124,7 @@ void TestSpecialFolders::dataFoldersCreated()
         QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder));
 }
 
-void TestSpecialFolders::dataFolderBlocked_data()
+void TestStorageFolders::dataFolderBlocked_data()
 {
     QTest::addColumn<QString>("blocker");
     QTest::addColumn<QString>("message");
@@ -138,7 +138,7 @@ void TestSpecialFolders::dataFolderBlocked_data()
                                << "Verzeichnis für Dokumente konnte nicht angelegt werden!";
 }
 
-void TestSpecialFolders::dataFolderBlocked()
+void TestStorageFolders::dataFolderBlocked()
 {
     QFETCH(QString, blocker);
     QFETCH(QString, message);
@@ -150,7 +150,7 @@ void TestSpecialFolders::dataFolderBlocked()
     QVERIFY(VarUnit::MainIniFile.isEmpty());
 }
 
-void TestSpecialFolders::userFolders()
+void TestStorageFolders::userFolders()
 {
     QVERIFY(PrepareDataFolders());
     SetUserFolders(QStringLiteral("Jürgen"));
@@ -168,5 +168,5 @@ void TestSpecialFolders::userFolders()
              QStringLiteral("Verzeichnis für Daten konnte nicht angelegt werden!"));
 }
 
-QTEST_GUILESS_MAIN(TestSpecialFolders)
-#include "TestSpecialFolders.moc"
+QTEST_GUILESS_MAIN(TestStorageFolders)
+#include "TestStorageFolders.moc"
