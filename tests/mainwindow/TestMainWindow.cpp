@@ -1,8 +1,8 @@
-#include "Clock.h"
 #include "IniFile.h"
 #include "KorListBox.h"
 #include "KorTabsControl.h"
 #include "KorToolBar.h"
+#include "MainWindowHarness.h"
 #include "ModalAnswers.h"
 #include "MonthPlan.h"
 #include "NewUnit.h"
@@ -10,7 +10,6 @@
 #include "QuorviUnit.h"
 #include "StorageFolders.h"
 #include "TMonthPlan.h"
-#include "TempHome.h"
 #include "TestPaths.h"
 #include "UserList.h"
 #include "UserSettings.h"
@@ -100,81 +99,22 @@ private Q_SLOTS:
     void editCommandsFollowGridFocus();
 
 private:
-    // The missing-printer note of a system without printers is answered and, unless kept,
-    // left out of the record of shown texts.
-    std::unique_ptr<TFormQuorvi> NewWindow(bool keepShownTexts = false);
-    // Signs in a user whose name user.dat already holds, through the user dialog.
-    void SignIn(TFormQuorvi &window, const QString &name);
-    void PrepareUser(const QString &name);
-
-    std::unique_ptr<TempHome> m_home;
+    MainWindowHarness m_harness;
 };
 
 void TestMainWindow::init()
 {
-    m_home = std::make_unique<TempHome>();
-    QVERIFY(m_home->isValid());
-    Clock::setFixed(QDateTime(QDate(2015, 3, 10), QTime(9, 30)));
-    ModalAnswers::reset();
-    ModalAnswers::setStrict(true);
-    VarUnit::CurrentUser.clear();
-    VarUnit::CurrentPlan.clear();
-    VarUnit::CurrentYear.clear();
-    VarUnit::UserDataFolder.clear();
-    VarUnit::UserDocumentsFolder.clear();
-    VarUnit::UserSettings = TUserSettings();
-    QVERIFY(PrepareDataFolders().ok());
+    m_harness.Start();
 }
 
 void TestMainWindow::cleanup()
 {
-    ModalAnswers::setStrict(false);
-    ModalAnswers::reset();
-    Clock::reset();
-    m_home.reset();
-}
-
-std::unique_ptr<TFormQuorvi> TestMainWindow::NewWindow(bool keepShownTexts)
-{
-    if (QPrinterInfo::availablePrinterNames().isEmpty())
-        ModalAnswers::queueButton(ModalAnswers::Button::Ok);
-    auto window = std::make_unique<TFormQuorvi>();
-    if (!keepShownTexts)
-        ModalAnswers::reset();
-    // The tests run the user command themselves where they need it.
-    window->FirstActivation = false;
-    window->show();
-    return window;
-}
-
-void TestMainWindow::PrepareUser(const QString &name)
-{
-    UserList users;
-    QVERIFY(users.load(UserList::pathIn(VarUnit::DataFolder)).ok());
-    if (!users.contains(name))
-        users.append(name);
-    QVERIFY(users.save(UserList::pathIn(VarUnit::DataFolder)).ok());
-    QVERIFY(QDir().mkpath(VarUnit::DataFolder + name));
-    SetUserFolders(name);
-}
-
-void TestMainWindow::SignIn(TFormQuorvi &window, const QString &name)
-{
-    ModalAnswers::queueDialogHandler([name](QDialog &dialog) {
-        auto &users = static_cast<TFormUser &>(dialog);
-        const int index = int(users.UserNames().indexOf(name));
-        QVERIFY(index >= 0);
-        users.ListBoxUser->setCurrentRow(index);
-        users.Timer1Timer();
-        users.btnOK->Click();
-    });
-    window.mPlanUserExecute();
-    QCOMPARE(VarUnit::CurrentUser, name);
+    m_harness.Finish();
 }
 
 void TestMainWindow::startWithoutUser()
 {
-    auto window = NewWindow();
+    auto window = m_harness.NewWindow();
     QVERIFY(window->windowTitle().startsWith(QStringLiteral("Turvalo (64-bit) ")));
     QCOMPARE(window->CapUser->Caption(), QStringLiteral("Kein Benutzer angemeldet"));
     // Today's month on view only: shown, nothing written, no month tab.
@@ -235,7 +175,7 @@ void TestMainWindow::menuCommands()
     QFETCH(QString, caption);
     QFETCH(QKeySequence, shortcut);
     QFETCH(QString, hint);
-    auto window = NewWindow();
+    auto window = m_harness.NewWindow();
     const auto *action = window->findChild<QAction *>(name);
     QVERIFY(action);
     QCOMPARE(action->text(), caption);
@@ -245,7 +185,7 @@ void TestMainWindow::menuCommands()
 
 void TestMainWindow::toolBarButtons()
 {
-    auto window = NewWindow();
+    auto window = m_harness.NewWindow();
     QStringList buttons;
     for (const QAction *action : window->KorToolBar1->actions())
         buttons.append(action->isSeparator()
@@ -282,7 +222,7 @@ void TestMainWindow::toolBarButtons()
 void TestMainWindow::firstStartAddsUserAndCreatesTodaysPlan()
 {
     QVERIFY(!QFile::exists(UserList::pathIn(VarUnit::DataFolder)));
-    auto window = NewWindow();
+    auto window = m_harness.NewWindow();
     window->FirstActivation = true;
     ModalAnswers::queueDialogHandler([](QDialog &dialog) {
         auto &users = static_cast<TFormUser &>(dialog);
@@ -318,7 +258,7 @@ void TestMainWindow::firstStartAddsUserAndCreatesTodaysPlan()
 
 void TestMainWindow::cancelWithoutUserEndsProgram()
 {
-    auto window = NewWindow();
+    auto window = m_harness.NewWindow();
     ModalAnswers::queueDialogHandler(
         [](QDialog &dialog) { static_cast<TFormUser &>(dialog).btnCancel->Click(); });
     // Strict answers: a close question would abort the test.
@@ -333,10 +273,10 @@ void TestMainWindow::cancelWithoutUserEndsProgram()
 
 void TestMainWindow::userCommandAfterSignIn()
 {
-    auto window = NewWindow();
-    PrepareUser(QStringLiteral("Anna"));
+    auto window = m_harness.NewWindow();
+    m_harness.PrepareUser(QStringLiteral("Anna"));
     QVERIFY(WritePlan(VarUnit::UserDataFolder, QStringLiteral("01.2015")));
-    SignIn(*window, QStringLiteral("Anna"));
+    m_harness.SignIn(*window, QStringLiteral("Anna"));
     QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("01.2015"));
     window->TabSetPlans->setTabIndex(0);
     window->StringGrid1->setCells(5, 7, QStringLiteral("8,00"));
@@ -376,7 +316,7 @@ void TestMainWindow::userCommandAfterSignIn()
 
 void TestMainWindow::userFolderFailureEndsProgram()
 {
-    auto window = NewWindow();
+    auto window = m_harness.NewWindow();
     UserList users;
     users.append(QStringLiteral("Anna"));
     QVERIFY(users.save(UserList::pathIn(VarUnit::DataFolder)).ok());
@@ -384,7 +324,7 @@ void TestMainWindow::userFolderFailureEndsProgram()
     QVERIFY(WriteBytes(VarUnit::DataFolder + QStringLiteral("Anna"), "x"));
 
     ModalAnswers::queueButton(ModalAnswers::Button::Ok);
-    SignIn(*window, QStringLiteral("Anna"));
+    m_harness.SignIn(*window, QStringLiteral("Anna"));
     QCOMPARE(ModalAnswers::shownTexts(),
              QStringList { QStringLiteral(
                  "Fehlermeldung: Verzeichnis für Daten konnte nicht angelegt werden!") });
@@ -425,8 +365,8 @@ void TestMainWindow::stripsFromPlanFiles()
     QFETCH(QStringList, months);
     QFETCH(QString, shownPlan);
 
-    auto window = NewWindow();
-    PrepareUser(QStringLiteral("Anna"));
+    auto window = m_harness.NewWindow();
+    m_harness.PrepareUser(QStringLiteral("Anna"));
     for (const QString &plan : plans)
         QVERIFY(WritePlan(VarUnit::UserDataFolder, plan));
     for (const QString &entry : otherEntries)
@@ -451,13 +391,13 @@ void TestMainWindow::stripsFromPlanFiles()
 
 void TestMainWindow::switchingMonthsWritesEditedPlan()
 {
-    auto window = NewWindow();
-    PrepareUser(QStringLiteral("Anna"));
+    auto window = m_harness.NewWindow();
+    m_harness.PrepareUser(QStringLiteral("Anna"));
     QVERIFY(WritePlan(VarUnit::UserDataFolder, QStringLiteral("01.2015")));
     QVERIFY(WritePlan(VarUnit::UserDataFolder, QStringLiteral("03.2015")));
     QVERIFY(
         WriteBytes(VarUnit::UserDataFolder + QStringLiteral("user.ini"), "[LAND]\r\nRegion=3\r\n"));
-    SignIn(*window, QStringLiteral("Anna"));
+    m_harness.SignIn(*window, QStringLiteral("Anna"));
     // Today's plan is shown after the sign-in, with the user's region.
     QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("03.2015"));
     QCOMPARE(window->StatusCap7->Caption(), QStringLiteral("Region: Berlin"));
@@ -488,12 +428,12 @@ void TestMainWindow::deleteRules_data()
 void TestMainWindow::deleteRules()
 {
     QFETCH(bool, answerYes);
-    auto window = NewWindow();
-    PrepareUser(QStringLiteral("Anna"));
+    auto window = m_harness.NewWindow();
+    m_harness.PrepareUser(QStringLiteral("Anna"));
     const QString january = VarUnit::UserDataFolder + QStringLiteral("01.2015.dpl");
     const QString march = VarUnit::UserDataFolder + QStringLiteral("03.2015.dpl");
     QVERIFY(WritePlan(VarUnit::UserDataFolder, QStringLiteral("01.2015")));
-    SignIn(*window, QStringLiteral("Anna"));
+    m_harness.SignIn(*window, QStringLiteral("Anna"));
     QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("01.2015"));
 
     // The only plan of a year cannot be removed.
@@ -535,8 +475,8 @@ void TestMainWindow::deleteRules()
 
 void TestMainWindow::planThatCannotBeDeletedStays()
 {
-    auto window = NewWindow();
-    PrepareUser(QStringLiteral("Anna"));
+    auto window = m_harness.NewWindow();
+    m_harness.PrepareUser(QStringLiteral("Anna"));
     QVERIFY(WritePlan(VarUnit::UserDataFolder, QStringLiteral("01.2015")));
     QVERIFY(WritePlan(VarUnit::UserDataFolder, QStringLiteral("03.2015")));
     window->FillYearTabs();
@@ -558,11 +498,11 @@ void TestMainWindow::planThatCannotBeDeletedStays()
 
 void TestMainWindow::newPlanIsWrittenAndShown()
 {
-    auto window = NewWindow();
-    PrepareUser(QStringLiteral("Anna"));
+    auto window = m_harness.NewWindow();
+    m_harness.PrepareUser(QStringLiteral("Anna"));
     QVERIFY(WritePlan(VarUnit::UserDataFolder, QStringLiteral("03.2015")));
     QVERIFY(WritePlan(VarUnit::UserDataFolder, QStringLiteral("02.2016")));
-    SignIn(*window, QStringLiteral("Anna"));
+    m_harness.SignIn(*window, QStringLiteral("Anna"));
     window->StringGrid1->setCells(1, 2, QStringLiteral("U"));
     window->PlanModified = true;
 
@@ -596,8 +536,8 @@ void TestMainWindow::newPlanIsWrittenAndShown()
 
 void TestMainWindow::damagedDayLineIsRepairedOnScreenOnly()
 {
-    auto window = NewWindow();
-    PrepareUser(QStringLiteral("Anna"));
+    auto window = m_harness.NewWindow();
+    m_harness.PrepareUser(QStringLiteral("Anna"));
     const QString path = VarUnit::UserDataFolder + QStringLiteral("01.2015.dpl");
     QVERIFY(QFile::copy(QStringLiteral(TURVALO_FIXTURES_DIR "/plans/bad-day-line.dpl"), path));
     const QByteArray before = ReadBytes(path);
@@ -622,8 +562,8 @@ void TestMainWindow::damagedDayLineIsRepairedOnScreenOnly()
 
 void TestMainWindow::unreadablePlanKeepsShownPlan()
 {
-    auto window = NewWindow();
-    PrepareUser(QStringLiteral("Anna"));
+    auto window = m_harness.NewWindow();
+    m_harness.PrepareUser(QStringLiteral("Anna"));
     QVERIFY(WritePlan(VarUnit::UserDataFolder, QStringLiteral("01.2015")));
     const QString damaged = VarUnit::UserDataFolder + QStringLiteral("02.2015.dpl");
     QVERIFY(WriteBytes(damaged, "abc\r\n7\r\n"));
@@ -652,8 +592,8 @@ void TestMainWindow::unreadablePlanKeepsShownPlan()
 
 void TestMainWindow::planThatCannotBeWrittenStaysOnScreen()
 {
-    auto window = NewWindow();
-    PrepareUser(QStringLiteral("Anna"));
+    auto window = m_harness.NewWindow();
+    m_harness.PrepareUser(QStringLiteral("Anna"));
     QVERIFY(WritePlan(VarUnit::UserDataFolder, QStringLiteral("01.2015")));
     QVERIFY(WritePlan(VarUnit::UserDataFolder, QStringLiteral("03.2015")));
     window->FillYearTabs();
@@ -699,10 +639,10 @@ void TestMainWindow::closeQuestion_data()
 void TestMainWindow::closeQuestion()
 {
     QFETCH(bool, answerYes);
-    auto window = NewWindow();
-    PrepareUser(QStringLiteral("Anna"));
+    auto window = m_harness.NewWindow();
+    m_harness.PrepareUser(QStringLiteral("Anna"));
     QVERIFY(WritePlan(VarUnit::UserDataFolder, QStringLiteral("03.2015")));
-    SignIn(*window, QStringLiteral("Anna"));
+    m_harness.SignIn(*window, QStringLiteral("Anna"));
     const QString path = VarUnit::UserDataFolder + QStringLiteral("03.2015.dpl");
     const QByteArray before = ReadBytes(path);
     window->StringGrid1->setCells(4, 10, QStringLiteral("Büro"));
@@ -771,7 +711,7 @@ void TestMainWindow::windowPlacement()
     if (!noPrinter && printerIndex < 0)
         QSKIP("The default printer index depends on this system's printers");
 
-    auto window = NewWindow(true);
+    auto window = m_harness.NewWindow(true);
     QCOMPARE(window->isMaximized(), maximized);
     if (!maximized) {
         QCOMPARE(window->pos(), position);
@@ -795,7 +735,7 @@ void TestMainWindow::windowPlacement()
 
 void TestMainWindow::resizeKeepsMinimumAndFitsLastColumn()
 {
-    auto window = NewWindow();
+    auto window = m_harness.NewWindow();
     window->resize(700, 500);
     QCoreApplication::processEvents();
     QVERIFY(window->width() >= 800 && window->height() >= 600);
@@ -814,7 +754,7 @@ void TestMainWindow::resizeKeepsMinimumAndFitsLastColumn()
 
 void TestMainWindow::editCommandsFollowGridFocus()
 {
-    auto window = NewWindow();
+    auto window = m_harness.NewWindow();
     QApplication::setActiveWindow(window.get());
     window->StringGrid1->setCurrentCell(1, 3);
     window->StringGrid1->setCells(1, 3, QStringLiteral("F"));
