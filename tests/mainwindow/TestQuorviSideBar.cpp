@@ -1,8 +1,7 @@
-#include "Clock.h"
-#include "KorListBox.h"
 #include "KorPinBoard.h"
 #include "KorPopupMenu.h"
 #include "KorTabsControl.h"
+#include "MainWindowHarness.h"
 #include "ModalAnswers.h"
 #include "MonthPlan.h"
 #include "PinBoardFile.h"
@@ -11,10 +10,7 @@
 #include "QuorviUnit.h"
 #include "StorageFolders.h"
 #include "TMonthPlan.h"
-#include "TempHome.h"
 #include "TestPaths.h"
-#include "UserList.h"
-#include "UserUnit.h"
 #include "VarUnit.h"
 #include "VistaQuadButton.h"
 #include "VistaQuadSideBar.h"
@@ -24,7 +20,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPrinterInfo>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -94,75 +89,29 @@ private Q_SLOTS:
     void holidayPictureFollowsThePlan();
 
 private:
-    std::unique_ptr<TFormQuorvi> NewWindow();
     void PrepareUser(const QString &name, const QByteArray &pinboard = QByteArray());
-    void SignIn(TFormQuorvi &window, const QString &name);
     // The note dialog, worked by a person who types text (Enter for line breaks) and clicks OK.
     void QueueNoteDialog(const QString &typed, int expectedMode, const QString &expectedText);
 
-    std::unique_ptr<TempHome> m_home;
+    MainWindowHarness m_harness;
 };
 
 void TestQuorviSideBar::init()
 {
-    m_home = std::make_unique<TempHome>();
-    QVERIFY(m_home->isValid());
-    Clock::setFixed(QDateTime(QDate(2015, 3, 10), QTime(9, 30)));
-    ModalAnswers::reset();
-    ModalAnswers::setStrict(true);
-    VarUnit::CurrentUser.clear();
-    VarUnit::CurrentPlan.clear();
-    VarUnit::CurrentYear.clear();
-    VarUnit::UserDataFolder.clear();
-    VarUnit::UserDocumentsFolder.clear();
-    VarUnit::UserSettings = TUserSettings();
-    QVERIFY(PrepareDataFolders().ok());
+    m_harness.Start();
 }
 
 void TestQuorviSideBar::cleanup()
 {
-    ModalAnswers::setStrict(false);
-    ModalAnswers::reset();
-    Clock::reset();
-    m_home.reset();
-}
-
-std::unique_ptr<TFormQuorvi> TestQuorviSideBar::NewWindow()
-{
-    if (QPrinterInfo::availablePrinterNames().isEmpty())
-        ModalAnswers::queueButton(ModalAnswers::Button::Ok);
-    auto window = std::make_unique<TFormQuorvi>();
-    ModalAnswers::reset();
-    window->FirstActivation = false;
-    window->show();
-    return window;
+    m_harness.Finish();
 }
 
 void TestQuorviSideBar::PrepareUser(const QString &name, const QByteArray &pinboard)
 {
-    UserList users;
-    QVERIFY(users.load(UserList::pathIn(VarUnit::DataFolder)).ok());
-    if (!users.contains(name))
-        users.append(name);
-    QVERIFY(users.save(UserList::pathIn(VarUnit::DataFolder)).ok());
-    const QString folder = VarUnit::DataFolder + name + QLatin1Char('/');
-    QVERIFY(QDir().mkpath(folder));
+    m_harness.PrepareUser(name, MainWindowHarness::UserFolders::Keep);
     if (!pinboard.isNull())
-        QVERIFY(WriteBytes(PinBoardFile::pathIn(folder), pinboard));
-}
-
-void TestQuorviSideBar::SignIn(TFormQuorvi &window, const QString &name)
-{
-    ModalAnswers::queueDialogHandler([name](QDialog &dialog) {
-        auto &users = static_cast<TFormUser &>(dialog);
-        const int index = int(users.UserNames().indexOf(name));
-        QVERIFY(index >= 0);
-        users.ListBoxUser->setCurrentRow(index);
-        users.Timer1Timer();
-        users.btnOK->Click();
-    });
-    window.mPlanUserExecute();
-    QCOMPARE(VarUnit::CurrentUser, name);
+        QVERIFY(WriteBytes(PinBoardFile::pathIn(VarUnit::DataFolder + name + QLatin1Char('/')),
+                           pinboard));
 }
 
 void TestQuorviSideBar::QueueNoteDialog(const QString &typed, int expectedMode,
@@ -185,7 +134,7 @@ void TestQuorviSideBar::QueueNoteDialog(const QString &typed, int expectedMode,
 
 void TestQuorviSideBar::notesPageShownBeforeSignIn()
 {
-    auto window = NewWindow();
+    auto window = m_harness.NewWindow();
     QVERIFY(window->ScrollBoxPinBoard);
     QTRY_VERIFY(window->ScrollBoxPinBoard->isVisible());
     QCOMPARE(window->VSideBar_Right->ItemIndex(), 0);
@@ -206,8 +155,8 @@ void TestQuorviSideBar::pagesFollowTheSideBar()
     QFETCH(int, page);
     QFETCH(bool, menuButton);
     PrepareUser(QStringLiteral("Anna"));
-    auto window = NewWindow();
-    SignIn(*window, QStringLiteral("Anna"));
+    auto window = m_harness.NewWindow();
+    m_harness.SignIn(*window, QStringLiteral("Anna"));
     QCOMPARE(window->VSideBar_Right->ItemIndex(), 0);
     QCOMPARE(window->VSideBar_Right->Items(),
              (QStringList { QStringLiteral("Notizen"), QStringLiteral("Dokumente (0)"),
@@ -231,7 +180,7 @@ void TestQuorviSideBar::pagesFollowTheSideBar()
              QRect(0, 24, 180, window->VSideBar_Right->height() - 3 * 24));
 
     // A user switch returns to the notes.
-    SignIn(*window, QStringLiteral("Anna"));
+    m_harness.SignIn(*window, QStringLiteral("Anna"));
     QVERIFY(window->ScrollBoxPinBoard->isVisible());
     QVERIFY(window->VButton_TabMenu->isVisible());
 }
@@ -239,8 +188,8 @@ void TestQuorviSideBar::pagesFollowTheSideBar()
 void TestQuorviSideBar::firstNoteOfANewUser()
 {
     PrepareUser(QStringLiteral("Anna"));
-    auto window = NewWindow();
-    SignIn(*window, QStringLiteral("Anna"));
+    auto window = m_harness.NewWindow();
+    m_harness.SignIn(*window, QStringLiteral("Anna"));
     QVERIFY(window->ScrollBoxPinBoard->PinItems().isEmpty());
     QCOMPARE(NotesCaption(*window), QStringLiteral("Notizen"));
     QVERIFY(!QFile::exists(PinPath()));
@@ -257,8 +206,8 @@ void TestQuorviSideBar::firstNoteOfANewUser()
 void TestQuorviSideBar::emptyLineKeepsTheLineNumbers()
 {
     PrepareUser(QStringLiteral("Anna"), "clRed#Termin\r\n\r\nohne Raute\r\n$0033FFFF#Dienst\r\n");
-    auto window = NewWindow();
-    SignIn(*window, QStringLiteral("Anna"));
+    auto window = m_harness.NewWindow();
+    m_harness.SignIn(*window, QStringLiteral("Anna"));
     TKorPinBoard *board = window->ScrollBoxPinBoard;
     QCOMPARE(ShownLines(board), (QList<int> { 0, 2, 3 }));
     QCOMPARE(NotesCaption(*window), QStringLiteral("Notizen (4)"));
@@ -289,8 +238,8 @@ void TestQuorviSideBar::emptyLineKeepsTheLineNumbers()
 void TestQuorviSideBar::noteWithHashKeepsItsText()
 {
     PrepareUser(QStringLiteral("Anna"));
-    auto window = NewWindow();
-    SignIn(*window, QStringLiteral("Anna"));
+    auto window = m_harness.NewWindow();
+    m_harness.SignIn(*window, QStringLiteral("Anna"));
     QueueNoteDialog(QStringLiteral("Raum #3 # oben"), 1, QString());
     window->popPinBoardNewClick();
     QCOMPARE(ReadBytes(PinPath()), QByteArray("clWhite#Raum #3 # oben\r\n"));
@@ -298,7 +247,7 @@ void TestQuorviSideBar::noteWithHashKeepsItsText()
              QStringLiteral("Raum #3 # oben"));
 
     // Read again at the next sign-in, the text is whole.
-    SignIn(*window, QStringLiteral("Anna"));
+    m_harness.SignIn(*window, QStringLiteral("Anna"));
     QCOMPARE(window->ScrollBoxPinBoard->Items().first()->Caption(),
              QStringLiteral("Raum #3 # oben"));
     window->ScrollBoxPinBoard->setItemIndex(0);
@@ -310,8 +259,8 @@ void TestQuorviSideBar::noteWithHashKeepsItsText()
 void TestQuorviSideBar::moveSecondOfThreeUpTwice()
 {
     PrepareUser(QStringLiteral("Anna"), "clWhite#A\r\nclWhite#B\r\nclWhite#C\r\n");
-    auto window = NewWindow();
-    SignIn(*window, QStringLiteral("Anna"));
+    auto window = m_harness.NewWindow();
+    m_harness.SignIn(*window, QStringLiteral("Anna"));
     QTest::mouseClick(window->ScrollBoxPinBoard->ItemOfLine(1), Qt::LeftButton);
     QCOMPARE(window->ScrollBoxPinBoard->ItemIndex(), 1);
 
@@ -328,8 +277,8 @@ void TestQuorviSideBar::moveSecondOfThreeUpTwice()
 void TestQuorviSideBar::moveDown()
 {
     PrepareUser(QStringLiteral("Anna"), "clWhite#A\r\nclWhite#B\r\nclWhite#C\r\n");
-    auto window = NewWindow();
-    SignIn(*window, QStringLiteral("Anna"));
+    auto window = m_harness.NewWindow();
+    m_harness.SignIn(*window, QStringLiteral("Anna"));
     window->ScrollBoxPinBoard->setItemIndex(0);
     window->popPinBoardDownClick();
     QCOMPARE(ReadBytes(PinPath()), QByteArray("clWhite#B\r\nclWhite#A\r\nclWhite#C\r\n"));
@@ -366,8 +315,8 @@ void TestQuorviSideBar::commandStates()
     for (int i = 0; i < lines; ++i)
         file += "clWhite#Notiz " + QByteArray::number(i) + "\r\n";
     PrepareUser(QStringLiteral("Anna"), lines ? file : QByteArray());
-    auto window = NewWindow();
-    SignIn(*window, QStringLiteral("Anna"));
+    auto window = m_harness.NewWindow();
+    m_harness.SignIn(*window, QStringLiteral("Anna"));
     window->ScrollBoxPinBoard->setItemIndex(index);
     window->PopMenuPinBoardPopup();
     const QList<QAction *> actions
@@ -420,8 +369,8 @@ void TestQuorviSideBar::deleteAsksFirst()
     QFETCH(bool, yes);
     QFETCH(QByteArray, after);
     PrepareUser(QStringLiteral("Anna"), "clWhite#A\r\nclWhite#B\r\nclWhite#C\r\n");
-    auto window = NewWindow();
-    SignIn(*window, QStringLiteral("Anna"));
+    auto window = m_harness.NewWindow();
+    m_harness.SignIn(*window, QStringLiteral("Anna"));
     TPinItem *note = window->ScrollBoxPinBoard->ItemOfLine(1);
     note->setFocus();
     ModalAnswers::queueButton(yes ? ModalAnswers::Button::Yes : ModalAnswers::Button::No);
@@ -451,8 +400,8 @@ void TestQuorviSideBar::clearAllAsksTwice()
     QFETCH(bool, cleared);
     const QByteArray notes = "clRed#A\r\n\r\nclWhite#B\r\n";
     PrepareUser(QStringLiteral("Anna"), notes);
-    auto window = NewWindow();
-    SignIn(*window, QStringLiteral("Anna"));
+    auto window = m_harness.NewWindow();
+    m_harness.SignIn(*window, QStringLiteral("Anna"));
     window->ScrollBoxPinBoard->setItemIndex(2);
     for (int answer : answers)
         ModalAnswers::queueButton(ModalAnswers::Button(answer));
@@ -477,8 +426,8 @@ void TestQuorviSideBar::clearAllAsksTwice()
 void TestQuorviSideBar::menuButtonAndRightClickOpenTheMenu()
 {
     PrepareUser(QStringLiteral("Anna"), "clWhite#A\r\nclWhite#B\r\n");
-    auto window = NewWindow();
-    SignIn(*window, QStringLiteral("Anna"));
+    auto window = m_harness.NewWindow();
+    m_harness.SignIn(*window, QStringLiteral("Anna"));
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QMenu *menu = window->PopMenuPinBoard;
 
@@ -507,14 +456,14 @@ void TestQuorviSideBar::userSwitchLoadsTheUsersNotes()
 {
     PrepareUser(QStringLiteral("Anna"), "clRed#Annas Termin\r\n");
     PrepareUser(QStringLiteral("Bert"));
-    auto window = NewWindow();
-    SignIn(*window, QStringLiteral("Anna"));
+    auto window = m_harness.NewWindow();
+    m_harness.SignIn(*window, QStringLiteral("Anna"));
     QCOMPARE(window->ScrollBoxPinBoard->Items().first()->Caption(), QStringLiteral("Annas Termin"));
     QCOMPARE(NotesCaption(*window), QStringLiteral("Notizen (1)"));
     window->ScrollBoxPinBoard->setItemIndex(0);
     window->VSideBar_Right->setItemIndex(2);
 
-    SignIn(*window, QStringLiteral("Bert"));
+    m_harness.SignIn(*window, QStringLiteral("Bert"));
     QCOMPARE(window->VSideBar_Right->ItemIndex(), 0);
     QVERIFY(window->ScrollBoxPinBoard->PinItems().isEmpty());
     QCOMPARE(window->ScrollBoxPinBoard->ItemIndex(), -1);
@@ -533,8 +482,8 @@ void TestQuorviSideBar::encodingOfTheFileIsKept()
         = ReadBytes(QStringLiteral(TURVALO_FIXTURES_DIR "/pinboard/pinboard-utf8-bom.dat"));
     QVERIFY(bom.startsWith("\xEF\xBB\xBF"));
     PrepareUser(QStringLiteral("Anna"), bom);
-    auto window = NewWindow();
-    SignIn(*window, QStringLiteral("Anna"));
+    auto window = m_harness.NewWindow();
+    m_harness.SignIn(*window, QStringLiteral("Anna"));
     QCOMPARE(window->ScrollBoxPinBoard->ItemOfLine(0)->Caption(), QStringLiteral("Łódź"));
     QueueNoteDialog(QStringLiteral("x"), 1, QString());
     window->popPinBoardNewClick();
@@ -565,9 +514,9 @@ void TestQuorviSideBar::unreadableFileIsNeverReplaced()
             large += "clWhite#Notiz\r\n";
         QVERIFY(WriteBytes(path, large));
     }
-    auto window = NewWindow();
+    auto window = m_harness.NewWindow();
     ModalAnswers::queueButton(ModalAnswers::Button::Ok);
-    SignIn(*window, QStringLiteral("Anna"));
+    m_harness.SignIn(*window, QStringLiteral("Anna"));
     QCOMPARE(ModalAnswers::shownTexts().size(), 1);
     QVERIFY(ModalAnswers::shownTexts().first().startsWith(QStringLiteral("Fehlermeldung: ")));
     QVERIFY(ModalAnswers::shownTexts().first().contains(message));
@@ -597,8 +546,8 @@ void TestQuorviSideBar::holidayPictureFollowsThePlan()
         QVERIFY(BuildMonthRows(plan, planId, 0));
         QVERIFY(SaveMonthPlan(plan, folder + PlanFileName(planId)).ok());
     }
-    auto window = NewWindow();
-    SignIn(*window, QStringLiteral("Anna"));
+    auto window = m_harness.NewWindow();
+    m_harness.SignIn(*window, QStringLiteral("Anna"));
     QLabel *picture = window->ImageHolidays;
     // March 2015 has no holiday.
     QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("03.2015"));
