@@ -1,26 +1,20 @@
-#include "Clock.h"
 #include "ConfigUnit.h"
 #include "IniFile.h"
 #include "KorColorsPicker.h"
-#include "KorListBox.h"
 #include "KorTabsControl.h"
+#include "MainWindowHarness.h"
 #include "ModalAnswers.h"
 #include "ModuleUnit.h"
 #include "QuorviUnit.h"
 #include "StorageFolders.h"
-#include "TempHome.h"
-#include "UserList.h"
-#include "UserUnit.h"
 #include "VarUnit.h"
 #include "VistaGradPanel.h"
 #include "VistaQuadButton.h"
 #include "VistaQuadCheckBox.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QPrinterInfo>
 #include <QTest>
 
 #include <memory>
@@ -52,50 +46,28 @@ private Q_SLOTS:
 private:
     QString IniPath() const { return VarUnit::UserDataFolder + QStringLiteral("user.ini"); }
 
-    std::unique_ptr<TempHome> m_home;
+    MainWindowHarness m_harness;
     std::unique_ptr<TFormQuorvi> m_window;
 };
 
 void TestOptionCommands::init()
 {
-    m_home = std::make_unique<TempHome>();
-    QVERIFY(m_home->isValid());
     // January: "Heilige 3 Könige" is a holiday in Bayern only.
-    Clock::setFixed(QDateTime(QDate(2015, 1, 10), QTime(9, 30)));
-    ModalAnswers::reset();
-    ModalAnswers::setStrict(true);
-    VarUnit::CurrentUser.clear();
-    VarUnit::UserSettings = TUserSettings();
-    QVERIFY(PrepareDataFolders().ok());
-
-    UserList users;
-    users.append(QStringLiteral("Anna"));
-    QVERIFY(users.save(UserList::pathIn(VarUnit::DataFolder)).ok());
-    QVERIFY(QDir().mkpath(VarUnit::DataFolder + QStringLiteral("Anna")));
-
-    if (QPrinterInfo::availablePrinterNames().isEmpty())
-        ModalAnswers::queueButton(ModalAnswers::Button::Ok);
-    m_window = std::make_unique<TFormQuorvi>();
-    m_window->FirstActivation = false;
-    m_window->show();
-    ModalAnswers::queueDialogHandler([](QDialog &dialog) {
-        auto &form = static_cast<TFormUser &>(dialog);
-        form.ListBoxUser->setCurrentRow(0);
-        form.Timer1Timer();
-        form.btnOK->Click();
-    });
-    m_window->mPlanUserExecute();
-    QCOMPARE(VarUnit::CurrentUser, QStringLiteral("Anna"));
+    m_harness.Start(QDateTime(QDate(2015, 1, 10), QTime(9, 30)));
+    if (QTest::currentTestFailed())
+        return;
+    m_harness.PrepareUser(QStringLiteral("Anna"), MainWindowHarness::UserFolders::Keep);
+    if (QTest::currentTestFailed())
+        return;
+    m_window = m_harness.NewWindow();
+    m_harness.SignIn(*m_window, QStringLiteral("Anna"));
     ModalAnswers::reset();
 }
 
 void TestOptionCommands::cleanup()
 {
     m_window.reset();
-    ModalAnswers::setStrict(false);
-    ModalAnswers::reset();
-    Clock::reset();
-    m_home.reset();
+    m_harness.Finish();
 }
 
 void TestOptionCommands::settingsCommand_data()
