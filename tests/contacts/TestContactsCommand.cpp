@@ -1,20 +1,13 @@
-#include "Clock.h"
 #include "ContactStore.h"
 #include "ContactsUnit.h"
-#include "KorListBox.h"
 #include "KorListView.h"
+#include "MainWindowHarness.h"
 #include "ModalAnswers.h"
 #include "QuorviUnit.h"
-#include "StorageFolders.h"
-#include "TempHome.h"
-#include "UserList.h"
-#include "UserUnit.h"
 #include "VarUnit.h"
 #include "VistaQuadButton.h"
 
 #include <QAction>
-#include <QDir>
-#include <QPrinterInfo>
 #include <QTest>
 
 #include <memory>
@@ -30,35 +23,19 @@ private Q_SLOTS:
 
 void TestContactsCommand::commandOpensTheUsersContacts()
 {
-    TempHome home;
-    QVERIFY(home.isValid());
-    Clock::setFixed(QDateTime(QDate(2015, 3, 10), QTime(9, 30)));
-    ModalAnswers::reset();
-    ModalAnswers::setStrict(true);
-    VarUnit::CurrentUser.clear();
-    VarUnit::UserSettings = TUserSettings();
-    QVERIFY(PrepareDataFolders().ok());
-    UserList users;
-    users.append(QStringLiteral("Anna"));
-    QVERIFY(users.save(UserList::pathIn(VarUnit::DataFolder)).ok());
-    QVERIFY(QDir().mkpath(VarUnit::DataFolder + QStringLiteral("Anna")));
+    MainWindowHarness harness;
+    harness.Start();
+    if (QTest::currentTestFailed())
+        return;
+    harness.PrepareUser(QStringLiteral("Anna"), MainWindowHarness::UserFolders::Keep);
     ContactStore book;
     QVERIFY(book.add(QStringLiteral("Meier"), QStringLiteral("Anna"), QString()).ok());
     QVERIFY(book.save(ContactStore::pathIn(VarUnit::DataFolder + QStringLiteral("Anna/"))).ok());
 
-    if (QPrinterInfo::availablePrinterNames().isEmpty())
-        ModalAnswers::queueButton(ModalAnswers::Button::Ok);
-    auto window = std::make_unique<TFormQuorvi>();
-    window->FirstActivation = false;
-    window->show();
-    ModalAnswers::queueDialogHandler([](QDialog &dialog) {
-        auto &form = static_cast<TFormUser &>(dialog);
-        form.ListBoxUser->setCurrentRow(0);
-        form.Timer1Timer();
-        form.btnOK->Click();
-    });
-    window->mPlanUserExecute();
-    QCOMPARE(VarUnit::CurrentUser, QStringLiteral("Anna"));
+    auto window = harness.NewWindow();
+    harness.SignIn(*window, QStringLiteral("Anna"));
+    if (QTest::currentTestFailed())
+        return;
     ModalAnswers::reset();
 
     QStringList seen;
@@ -76,9 +53,7 @@ void TestContactsCommand::commandOpensTheUsersContacts()
     QCOMPARE(seen, QStringList({ "Kontakte (Anna)", "Meier" }));
 
     window.reset();
-    ModalAnswers::setStrict(false);
-    ModalAnswers::reset();
-    Clock::reset();
+    harness.Finish();
 }
 
 QTEST_MAIN(TestContactsCommand)
