@@ -2,12 +2,12 @@
 #include "KorHintWindow.h"
 #include "KorInplaceEdit.h"
 #include "KorPopupMenu.h"
+#include "MainWindowHarness.h"
 #include "ModalAnswers.h"
 #include "MonthPlan.h"
 #include "QuorviUnit.h"
 #include "StorageFolders.h"
 #include "TMonthPlan.h"
-#include "TempHome.h"
 #include "TextModules.h"
 #include "VarUnit.h"
 #include "VistaGradPanel.h"
@@ -18,7 +18,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QPrinterInfo>
 #include <QTest>
 
 #include <memory>
@@ -98,18 +97,15 @@ private:
         QTRY_VERIFY(Grid()->hasFocus());
     }
 
-    std::unique_ptr<TempHome> m_home;
+    MainWindowHarness m_harness;
     std::unique_ptr<TFormQuorvi> m_window;
 };
 
 void TestQuorviGrid::init()
 {
-    m_home = std::make_unique<TempHome>();
-    QVERIFY(m_home->isValid());
-    Clock::setFixed(QDateTime(QDate(2015, 3, 10), QTime(9, 30)));
-    ModalAnswers::reset();
-    ModalAnswers::setStrict(true);
-    QVERIFY(PrepareDataFolders().ok());
+    m_harness.Start();
+    if (QTest::currentTestFailed())
+        return;
     SetUserFolders(QStringLiteral("Anna"));
     QVERIFY(QDir().mkpath(VarUnit::UserDataFolder));
     VarUnit::CurrentUser = QStringLiteral("Anna");
@@ -127,23 +123,15 @@ void TestQuorviGrid::cleanup()
     if (m_window)
         m_window->PlanModified = false;
     m_window.reset();
-    ModalAnswers::setStrict(false);
-    ModalAnswers::reset();
-    Clock::reset();
     VarUnit::CurrentUser.clear();
     VarUnit::UserDataFolder.clear();
     VarUnit::UserSettings = TUserSettings();
-    m_home.reset();
+    m_harness.Finish();
 }
 
 void TestQuorviGrid::OpenWindow(const QString &planId)
 {
-    if (QPrinterInfo::availablePrinterNames().isEmpty())
-        ModalAnswers::queueButton(ModalAnswers::Button::Ok);
-    m_window = std::make_unique<TFormQuorvi>();
-    ModalAnswers::reset();
-    m_window->FirstActivation = false;
-    m_window->show();
+    m_window = m_harness.NewWindow();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QApplication::setActiveWindow(m_window.get());
     VarUnit::CurrentPlan = planId;
