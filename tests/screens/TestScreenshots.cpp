@@ -2,7 +2,6 @@
 // photographed from the screen and checked: a real picture of the window's size with its own
 // caption and controls, every control inside the window.
 
-#include "Clock.h"
 #include "ConfigUnit.h"
 #include "ContactStore.h"
 #include "ContactsUnit.h"
@@ -15,6 +14,7 @@
 #include "KorPinBoard.h"
 #include "KorPopupMenu.h"
 #include "KorTabsControl.h"
+#include "MainWindowHarness.h"
 #include "ModalAnswers.h"
 #include "ModulInputShiftUnit.h"
 #include "ModuleUnit.h"
@@ -26,8 +26,6 @@
 #include "QuorviUnit.h"
 #include "StorageFolders.h"
 #include "TMonthPlan.h"
-#include "TempHome.h"
-#include "UserList.h"
 #include "UserUnit.h"
 #include "VarUnit.h"
 #include "VistaQuadButton.h"
@@ -37,7 +35,6 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QLabel>
-#include <QPrinterInfo>
 #include <QScreen>
 #include <QSet>
 #include <QTest>
@@ -106,7 +103,7 @@ private:
                const QStringList &controls, QWidget *popup = nullptr);
     void OpenContacts(const std::function<void(TFormContacts &)> &work);
 
-    std::unique_ptr<TempHome> m_home;
+    MainWindowHarness m_harness;
     std::unique_ptr<TFormQuorvi> m_window;
     QString m_keepFolder;
 };
@@ -115,18 +112,13 @@ void TestScreenshots::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     m_keepFolder = QDir::home().filePath(QStringLiteral("screens"));
-    m_home = std::make_unique<TempHome>();
-    QVERIFY(m_home->isValid());
-    Clock::setFixed(QDateTime(QDate(2015, 3, 10), QTime(9, 30)));
-    ModalAnswers::reset();
-    ModalAnswers::setStrict(true);
-    QVERIFY(PrepareDataFolders().ok());
-
-    UserList users;
-    users.append(UserName);
-    QVERIFY(users.save(UserList::pathIn(VarUnit::DataFolder)).ok());
+    m_harness.Start();
+    if (QTest::currentTestFailed())
+        return;
+    m_harness.PrepareUser(UserName, MainWindowHarness::UserFolders::Keep);
+    if (QTest::currentTestFailed())
+        return;
     const QString folder = VarUnit::DataFolder + UserName + QLatin1Char('/');
-    QVERIFY(QDir().mkpath(folder));
 
     TMonthPlan plan;
     QVERIFY(BuildMonthRows(plan, QStringLiteral("03.2015"), 1));
@@ -160,40 +152,27 @@ void TestScreenshots::initTestCase()
     contacts.setDataField(0, 1, QStringLiteral("0171 2345678"));
     QVERIFY(contacts.save(ContactStore::pathIn(folder)).ok());
 
-    if (QPrinterInfo::availablePrinterNames().isEmpty())
-        ModalAnswers::queueButton(ModalAnswers::Button::Ok);
-    m_window = std::make_unique<TFormQuorvi>();
-    ModalAnswers::reset();
-    m_window->FirstActivation = false;
-    m_window->show();
+    m_window = m_harness.NewWindow();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 
-    ModalAnswers::queueDialogHandler([](QDialog &dialog) {
-        auto &users = static_cast<TFormUser &>(dialog);
-        users.ListBoxUser->setCurrentRow(int(users.UserNames().indexOf(UserName)));
-        users.Timer1Timer();
-        users.btnOK->Click();
-    });
-    m_window->mPlanUserExecute();
-    QCOMPARE(VarUnit::CurrentUser, UserName);
+    m_harness.SignIn(*m_window, UserName);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("03.2015"));
 }
 
 void TestScreenshots::cleanupTestCase()
 {
     m_window.reset();
-    ModalAnswers::setStrict(false);
-    ModalAnswers::reset();
-    Clock::reset();
     // The pictures stay in the test's home folder of the build.
     const QString keep = m_keepFolder;
     QDir().mkpath(keep);
-    const QDir home(m_home->path());
+    const QDir home(m_harness.Home()->path());
     for (const QString &file : home.entryList({ QStringLiteral("*.png") }, QDir::Files)) {
         QFile::remove(keep + QLatin1Char('/') + file);
         QFile::copy(home.filePath(file), keep + QLatin1Char('/') + file);
     }
-    m_home.reset();
+    m_harness.Finish();
 }
 
 void TestScreenshots::Shoot(QWidget &window, const QString &name, const QString &title,
@@ -214,7 +193,7 @@ void TestScreenshots::Shoot(QWidget &window, const QString &name, const QString 
     QVERIFY(screen->geometry().contains(area));
     const QImage shot
         = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
-    const QString path = m_home->filePath(name + QStringLiteral(".png"));
+    const QString path = m_harness.Home()->filePath(name + QStringLiteral(".png"));
     QVERIFY(shot.save(path));
 
     const QImage saved(path);
