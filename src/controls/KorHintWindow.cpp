@@ -3,6 +3,7 @@
 #include "Gradient.h"
 #include "VistaPaint.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QPainter>
@@ -12,6 +13,18 @@
 namespace {
 
 constexpr int TextMargin = 4;
+
+// The tip of a widget, or in an item view the tip of the item under the pointer.
+QString TipText(const QWidget &widget, const QPoint &pos)
+{
+    if (const auto *view = qobject_cast<const QAbstractItemView *>(widget.parentWidget());
+        view && view->viewport() == &widget) {
+        const QModelIndex index = view->indexAt(pos);
+        if (index.isValid())
+            return index.data(Qt::ToolTipRole).toString();
+    }
+    return widget.toolTip();
+}
 
 // Routes the tooltip events of the whole application to the hint window and hides it again
 // when the user does something else.
@@ -32,9 +45,8 @@ protected:
             if (!widget)
                 break;
             const auto *help = static_cast<QHelpEvent *>(event);
-            const QString text = widget->toolTip();
-            // Without a tip of its own the event goes on to the parent; item views show
-            // their per-item tips themselves.
+            const QString text = TipText(*widget, help->pos());
+            // Without a tip of its own the event goes on to the parent.
             if (text.isEmpty())
                 return false;
             TipWidget = widget;

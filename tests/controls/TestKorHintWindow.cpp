@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QListWidget>
 #include <QTest>
 
 class TestKorHintWindow : public QObject
@@ -15,6 +16,7 @@ private Q_SLOTS:
     void styles();
     void look();
     void applicationTooltips();
+    void itemTooltips();
 };
 
 void TestKorHintWindow::position_data()
@@ -127,6 +129,27 @@ void TestKorHintWindow::applicationTooltips()
     QHelpEvent again(QEvent::ToolTip, QPoint(5, 5), global);
     QApplication::sendEvent(child, &again);
     QCOMPARE(hint->HintText(), QStringLiteral("Hauptfenster"));
+}
+
+void TestKorHintWindow::itemTooltips()
+{
+    TKorHintWindow::Install();
+    QListWidget list;
+    list.resize(200, 100);
+    list.addItem(QStringLiteral("Früh"));
+    list.item(0)->setToolTip(QStringLiteral("06:00 - 14:00 Uhr"));
+    list.addItem(QStringLiteral("Spät"));
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+
+    const QPoint onFirst = list.visualItemRect(list.item(0)).center();
+    const QPoint global = list.viewport()->mapToGlobal(onFirst);
+    QHelpEvent help(QEvent::ToolTip, onFirst, global);
+    QApplication::sendEvent(list.viewport(), &help);
+    TKorHintWindow *hint = TKorHintWindow::ApplicationHint();
+    QVERIFY(hint);
+    QVERIFY(hint->isVisible());
+    QCOMPARE(hint->HintText(), QStringLiteral("06:00 - 14:00 Uhr"));
 }
 
 QTEST_MAIN(TestKorHintWindow)
