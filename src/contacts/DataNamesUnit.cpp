@@ -5,10 +5,9 @@
 #include "ValueListGrid.h"
 #include "VarUnit.h"
 #include "VistaQuadButton.h"
+#include "WindowPlacement.h"
 
-#include <QGuiApplication>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QShowEvent>
 
 TFormDataNames::TFormDataNames(QWidget *parent)
@@ -59,8 +58,7 @@ TFormDataNames::TFormDataNames(QWidget *parent)
     connect(btnReset, &TVistaQuadButton::OnClick, this, &TFormDataNames::btnResetClick);
     connect(btnHelp, &TVistaQuadButton::OnClick, this, &TFormDataNames::btnHelpClick);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CenterOnScreen(*this);
 }
 
 const std::array<QString, 10> &TFormDataNames::DefaultCaptionColumn()

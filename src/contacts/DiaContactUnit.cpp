@@ -5,10 +5,9 @@
 #include "KorDsgCtrls.h"
 #include "KorFrameBox.h"
 #include "VistaQuadButton.h"
+#include "WindowPlacement.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -61,8 +60,7 @@ TFormDiaContact::TFormDiaContact(QWidget *parent)
     connect(btnCancel, &TVistaQuadButton::OnClick, this, &TFormDiaContact::btnCancelClick);
     connect(Timer1, &QTimer::timeout, this, &TFormDiaContact::Timer1Timer);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CenterOnScreen(*this);
 }
 
 bool TFormDiaContact::NameAccepted(const QString &name)

@@ -14,13 +14,12 @@
 #include "VarUnit.h"
 #include "VistaQuadButton.h"
 #include "VistaQuadCheckBox.h"
+#include "WindowPlacement.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
 TConfigColorSwatch::TConfigColorSwatch(QWidget *parent)
     : QWidget(parent)
@@ -247,8 +246,7 @@ TFormConfig::TFormConfig(QWidget *parent)
     connect(KorTabsConfig, &TKorTabsControl::OnChange, this, &TFormConfig::KorTabsConfigChange);
     KorTabsConfig->setTabIndex(0);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CenterOnScreen(*this);
 }
 
 void TFormConfig::showEvent(QShowEvent *event)

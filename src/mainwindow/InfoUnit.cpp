@@ -6,10 +6,9 @@
 #include "MakerInfo.h"
 #include "ProgramIcons.h"
 #include "VistaQuadButton.h"
+#include "WindowPlacement.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 TFormInfo::TFormInfo(QWidget *parent)
     : QDialog(parent,
@@ -59,8 +58,7 @@ TFormInfo::TFormInfo(QWidget *parent)
     btnOK->setGeometry(width() - 16 - 90, height() - 16 - 25, 90, 25);
     connect(btnOK, &TVistaQuadButton::OnClick, this, &QDialog::accept);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CenterOnScreen(*this);
 }
 
 QString TFormInfo::VersionText()

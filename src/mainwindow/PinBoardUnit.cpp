@@ -10,10 +10,9 @@
 #include "PinBoardFile.h"
 #include "ProgramIcons.h"
 #include "VistaQuadButton.h"
+#include "WindowPlacement.h"
 
-#include <QGuiApplication>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -103,8 +102,7 @@ TFormPinBoard::TFormPinBoard(QWidget *parent)
     connect(Timer1, &QTimer::timeout, this, &TFormPinBoard::Timer1Timer);
 
     SetBackColor(FBackColor);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CenterOnScreen(*this);
 }
 
 TFormPinBoard::~TFormPinBoard() = default;

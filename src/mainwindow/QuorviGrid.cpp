@@ -55,6 +55,14 @@ bool ClipboardHasText()
     return data && data->hasText();
 }
 
+// Replaces the text of the current data cell as an edit of the plan.
+void ReplaceCurrentCell(TVistaQuadStringGrid &grid, bool &planModified, const QString &text)
+{
+    grid.setCells(grid.Col(), grid.Row(), text);
+    planModified = true;
+    grid.viewport()->update();
+}
+
 } // namespace
 
 void TFormQuorvi::SetupGridHandlers()
@@ -278,14 +286,11 @@ void TFormQuorvi::mEditCutExecute()
         StringGrid1->InplaceEditor()->cut();
         return;
     }
-    const int col = StringGrid1->Col();
-    const int row = StringGrid1->Row();
     if (!CurrentIsDataCell(*StringGrid1))
         return;
-    QGuiApplication::clipboard()->setText(StringGrid1->Cells(col, row));
-    StringGrid1->setCells(col, row, QString());
-    PlanModified = true;
-    StringGrid1->viewport()->update();
+    QGuiApplication::clipboard()->setText(
+        StringGrid1->Cells(StringGrid1->Col(), StringGrid1->Row()));
+    ReplaceCurrentCell(*StringGrid1, PlanModified, QString());
 }
 
 void TFormQuorvi::mEditCopyExecute()
@@ -294,11 +299,10 @@ void TFormQuorvi::mEditCopyExecute()
         StringGrid1->InplaceEditor()->copy();
         return;
     }
-    const int col = StringGrid1->Col();
-    const int row = StringGrid1->Row();
     if (!CurrentIsDataCell(*StringGrid1))
         return;
-    QGuiApplication::clipboard()->setText(StringGrid1->Cells(col, row));
+    QGuiApplication::clipboard()->setText(
+        StringGrid1->Cells(StringGrid1->Col(), StringGrid1->Row()));
 }
 
 void TFormQuorvi::mEditPasteExecute()
@@ -307,13 +311,9 @@ void TFormQuorvi::mEditPasteExecute()
         StringGrid1->InplaceEditor()->paste();
         return;
     }
-    const int col = StringGrid1->Col();
-    const int row = StringGrid1->Row();
     if (!CurrentIsDataCell(*StringGrid1) || !ClipboardHasText())
         return;
-    StringGrid1->setCells(col, row, QGuiApplication::clipboard()->text());
-    PlanModified = true;
-    StringGrid1->viewport()->update();
+    ReplaceCurrentCell(*StringGrid1, PlanModified, QGuiApplication::clipboard()->text());
 }
 
 void TFormQuorvi::mEditDeleteExecute()
@@ -322,13 +322,9 @@ void TFormQuorvi::mEditDeleteExecute()
         StringGrid1->InplaceEditor()->del();
         return;
     }
-    const int col = StringGrid1->Col();
-    const int row = StringGrid1->Row();
     if (!CurrentIsDataCell(*StringGrid1))
         return;
-    StringGrid1->setCells(col, row, QString());
-    PlanModified = true;
-    StringGrid1->viewport()->update();
+    ReplaceCurrentCell(*StringGrid1, PlanModified, QString());
 }
 
 void TFormQuorvi::popCutClick()

@@ -12,12 +12,11 @@
 #include "StorageFolders.h"
 #include "VarUnit.h"
 #include "VistaQuadButton.h"
+#include "WindowPlacement.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -120,8 +119,7 @@ TFormUser::TFormUser(QWidget *parent)
     connect(ListBoxUser, &QListWidget::itemDoubleClicked, this, &TFormUser::ListBoxUserDblClick);
     connect(Timer1, &QTimer::timeout, this, &TFormUser::Timer1Timer);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CenterOnScreen(*this);
 }
 
 TFormUser::~TFormUser() = default;

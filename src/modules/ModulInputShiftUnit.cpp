@@ -10,12 +10,11 @@
 #include "VarUnit.h"
 #include "VistaQuadButton.h"
 #include "VistaQuadCheckBox.h"
+#include "WindowPlacement.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -113,8 +112,7 @@ TFormModulInputShift::TFormModulInputShift(QWidget *parent)
     connect(btnHelp, &TVistaQuadButton::OnClick, this, &TFormModulInputShift::btnHelpClick);
     connect(Timer1, &QTimer::timeout, this, &TFormModulInputShift::Timer1Timer);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CenterOnScreen(*this);
 }
 
 void TFormModulInputShift::showEvent(QShowEvent *event)

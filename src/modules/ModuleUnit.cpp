@@ -16,11 +16,10 @@
 #include "VarUnit.h"
 #include "VistaQuadButton.h"
 #include "VistaQuadCheckBox.h"
+#include "WindowPlacement.h"
 
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -158,8 +157,7 @@ TFormModule::TFormModule(QWidget *parent)
 
     KorTabsModul->setTabIndex(0);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CenterOnScreen(*this);
 }
 
 bool TFormModule::Report(const Status &status)
