@@ -1,11 +1,11 @@
-#include "ControlFonts.h"
-#include "GermanFormats.h"
-#include "KorHintWindow.h"
-#include "MessageBoxes.h"
-#include "QtTranslations.h"
-#include "QuorviUnit.h"
-#include "SingleInstance.h"
-#include "StorageFolders.h"
+#include "app/SingleInstance.h"
+#include "controls/ControlFonts.h"
+#include "controls/KorHintWindow.h"
+#include "data/GermanFormats.h"
+#include "data/StorageFolders.h"
+#include "gui/MessageBoxes.h"
+#include "gui/QtTranslations.h"
+#include "mainwindow/QuorviUnit.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ContactSheet.h"
-#include "ContactStore.h"
-#include "Status.h"
+#include "data/ContactStore.h"
+#include "data/Status.h"
+#include "output/ContactSheet.h"
 
 #include <QDialog>
 

@@ -1,11 +1,11 @@
-#include "DataNamesUnit.h"
+#include "contacts/DataNamesUnit.h"
 
-#include "ControlFonts.h"
-#include "HelpWindow.h"
-#include "ValueListGrid.h"
-#include "VarUnit.h"
-#include "VistaQuadButton.h"
-#include "WindowPlacement.h"
+#include "contacts/ValueListGrid.h"
+#include "controls/ControlFonts.h"
+#include "controls/VistaQuadButton.h"
+#include "data/VarUnit.h"
+#include "gui/HelpWindow.h"
+#include "gui/WindowPlacement.h"
 
 #include <QPlainTextEdit>
 #include <QShowEvent>

@@ -1,11 +1,11 @@
-#include "DiaContactUnit.h"
+#include "contacts/DiaContactUnit.h"
 
-#include "ContactStore.h"
-#include "ControlFonts.h"
-#include "KorDsgCtrls.h"
-#include "KorFrameBox.h"
-#include "VistaQuadButton.h"
-#include "WindowPlacement.h"
+#include "controls/ControlFonts.h"
+#include "controls/KorDsgCtrls.h"
+#include "controls/KorFrameBox.h"
+#include "controls/VistaQuadButton.h"
+#include "data/ContactStore.h"
+#include "gui/WindowPlacement.h"
 
 #include <QLabel>
 #include <QShowEvent>

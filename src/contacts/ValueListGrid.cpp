@@ -1,7 +1,7 @@
-#include "ValueListGrid.h"
+#include "contacts/ValueListGrid.h"
 
-#include "ControlFonts.h"
-#include "Gradient.h"
+#include "controls/ControlFonts.h"
+#include "controls/Gradient.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "ControlFonts.h"
+#include "controls/ControlFonts.h"
 
 #include <QFile>
 #include <QFontDatabase>

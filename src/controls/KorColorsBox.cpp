@@ -1,8 +1,8 @@
-#include "KorColorsBox.h"
+#include "controls/KorColorsBox.h"
 
-#include "ColorText.h"
-#include "ControlFonts.h"
-#include "VistaPaint.h"
+#include "controls/ControlFonts.h"
+#include "data/ColorText.h"
+#include "data/VistaPaint.h"
 
 #include <QMouseEvent>
 #include <QPainter>

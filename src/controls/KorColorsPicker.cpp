@@ -1,9 +1,9 @@
-#include "KorColorsPicker.h"
+#include "controls/KorColorsPicker.h"
 
-#include "ColorText.h"
-#include "ControlFonts.h"
-#include "KorColorsBox.h"
-#include "VistaPaint.h"
+#include "controls/ControlFonts.h"
+#include "controls/KorColorsBox.h"
+#include "data/ColorText.h"
+#include "data/VistaPaint.h"
 
 #include <QApplication>
 #include <QKeyEvent>

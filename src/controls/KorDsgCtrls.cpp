@@ -1,6 +1,6 @@
-#include "KorDsgCtrls.h"
+#include "controls/KorDsgCtrls.h"
 
-#include "ControlFonts.h"
+#include "controls/ControlFonts.h"
 
 #include <QEvent>
 #include <QLabel>

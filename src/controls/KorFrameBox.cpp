@@ -1,6 +1,6 @@
-#include "KorFrameBox.h"
+#include "controls/KorFrameBox.h"
 
-#include "ControlFonts.h"
+#include "controls/ControlFonts.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
-#include "KorHintWindow.h"
+#include "controls/KorHintWindow.h"
 
-#include "Gradient.h"
-#include "VistaPaint.h"
+#include "controls/Gradient.h"
+#include "data/VistaPaint.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

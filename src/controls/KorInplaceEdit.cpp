@@ -1,7 +1,7 @@
-#include "KorInplaceEdit.h"
+#include "controls/KorInplaceEdit.h"
 
-#include "EditMask.h"
-#include "VistaQuadStringGrid.h"
+#include "controls/VistaQuadStringGrid.h"
+#include "data/EditMask.h"
 
 #include <QKeyEvent>
 

@@ -1,6 +1,6 @@
-#include "KorLinkLabel.h"
+#include "controls/KorLinkLabel.h"
 
-#include "ControlFonts.h"
+#include "controls/ControlFonts.h"
 
 #include <QMouseEvent>
 

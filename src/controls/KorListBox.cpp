@@ -1,7 +1,7 @@
-#include "KorListBox.h"
+#include "controls/KorListBox.h"
 
-#include "ControlFonts.h"
-#include "Gradient.h"
+#include "controls/ControlFonts.h"
+#include "controls/Gradient.h"
 
 #include <QPainter>
 #include <QStyledItemDelegate>

@@ -1,8 +1,8 @@
-#include "KorListView.h"
+#include "controls/KorListView.h"
 
-#include "ControlFonts.h"
-#include "Gradient.h"
-#include "KorListBox.h"
+#include "controls/ControlFonts.h"
+#include "controls/Gradient.h"
+#include "controls/KorListBox.h"
 
 #include <QHeaderView>
 #include <QPainter>

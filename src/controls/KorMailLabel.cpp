@@ -1,4 +1,4 @@
-#include "KorMailLabel.h"
+#include "controls/KorMailLabel.h"
 
 #include <QDesktopServices>
 #include <QUrl>

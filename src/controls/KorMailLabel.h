@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KorLinkLabel.h"
+#include "controls/KorLinkLabel.h"
 
 // A link label that starts a new mail to its address after its click event.
 class TKorMailLabel : public TKorLinkLabel

@@ -1,7 +1,7 @@
-#include "KorMainMenu.h"
+#include "controls/KorMainMenu.h"
 
-#include "ControlFonts.h"
-#include "KorPopupMenu.h"
+#include "controls/ControlFonts.h"
+#include "controls/KorPopupMenu.h"
 
 #include <QActionEvent>
 

@@ -1,8 +1,8 @@
-#include "KorMaskEdit.h"
+#include "controls/KorMaskEdit.h"
 
-#include "EditMask.h"
-#include "MessageBoxes.h"
-#include "NotifySound.h"
+#include "data/EditMask.h"
+#include "gui/MessageBoxes.h"
+#include "gui/NotifySound.h"
 
 #include <QFocusEvent>
 

@@ -1,4 +1,4 @@
-#include "KorMenuDesigner.h"
+#include "controls/KorMenuDesigner.h"
 
 #include <QWidget>
 

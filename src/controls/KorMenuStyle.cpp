@@ -1,7 +1,7 @@
-#include "KorMenuStyle.h"
+#include "controls/KorMenuStyle.h"
 
-#include "Gradient.h"
-#include "VistaPaint.h"
+#include "controls/Gradient.h"
+#include "data/VistaPaint.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KorMenuDesigner.h"
+#include "controls/KorMenuDesigner.h"
 
 #include <QProxyStyle>
 

@@ -1,8 +1,8 @@
-#include "KorPinBoard.h"
+#include "controls/KorPinBoard.h"
 
-#include "ControlFonts.h"
-#include "PinBoardFile.h"
-#include "VistaPaint.h"
+#include "controls/ControlFonts.h"
+#include "data/PinBoardFile.h"
+#include "data/VistaPaint.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>

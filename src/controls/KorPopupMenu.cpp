@@ -1,6 +1,6 @@
-#include "KorPopupMenu.h"
+#include "controls/KorPopupMenu.h"
 
-#include "ControlFonts.h"
+#include "controls/ControlFonts.h"
 
 #include <QActionEvent>
 #include <QCoreApplication>

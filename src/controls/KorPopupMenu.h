@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KorMenuStyle.h"
+#include "controls/KorMenuStyle.h"
 
 #include <QMenu>
 #include <QPointer>

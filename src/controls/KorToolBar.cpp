@@ -1,6 +1,6 @@
-#include "KorToolBar.h"
+#include "controls/KorToolBar.h"
 
-#include "ControlFonts.h"
+#include "controls/ControlFonts.h"
 
 #include <QActionEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "KorUrlLabel.h"
+#include "controls/KorUrlLabel.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KorLinkLabel.h"
+#include "controls/KorLinkLabel.h"
 
 // A link label that opens a web address after its click event.
 class TKorUrlLabel : public TKorLinkLabel

@@ -1,10 +1,10 @@
-#include "VistaGradPanel.h"
+#include "controls/VistaGradPanel.h"
 
-#include "Clock.h"
-#include "ControlFonts.h"
-#include "GermanFormats.h"
-#include "Gradient.h"
-#include "VistaPaint.h"
+#include "controls/ControlFonts.h"
+#include "controls/Gradient.h"
+#include "data/Clock.h"
+#include "data/GermanFormats.h"
+#include "data/VistaPaint.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "VistaGroupBox.h"
+#include "controls/VistaGroupBox.h"
 
-#include "ControlFonts.h"
+#include "controls/ControlFonts.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "VistaInfoCap.h"
+#include "controls/VistaInfoCap.h"
 
-#include "ControlFonts.h"
-#include "VistaPaint.h"
+#include "controls/ControlFonts.h"
+#include "data/VistaPaint.h"
 
 #include <QMouseEvent>
 #include <QPainter>

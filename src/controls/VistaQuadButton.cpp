@@ -1,8 +1,8 @@
-#include "VistaQuadButton.h"
+#include "controls/VistaQuadButton.h"
 
-#include "ControlFonts.h"
-#include "Gradient.h"
-#include "VistaPaint.h"
+#include "controls/ControlFonts.h"
+#include "controls/Gradient.h"
+#include "data/VistaPaint.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -1,8 +1,8 @@
-#include "VistaQuadCheckBox.h"
+#include "controls/VistaQuadCheckBox.h"
 
-#include "ControlFonts.h"
-#include "Gradient.h"
-#include "VistaPaint.h"
+#include "controls/ControlFonts.h"
+#include "controls/Gradient.h"
+#include "data/VistaPaint.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -1,8 +1,8 @@
-#include "VistaQuadSideBar.h"
+#include "controls/VistaQuadSideBar.h"
 
-#include "ControlFonts.h"
-#include "Gradient.h"
-#include "VistaPaint.h"
+#include "controls/ControlFonts.h"
+#include "controls/Gradient.h"
+#include "data/VistaPaint.h"
 
 #include <QMouseEvent>
 #include <QPainter>

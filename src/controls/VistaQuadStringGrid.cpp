@@ -1,9 +1,9 @@
-#include "VistaQuadStringGrid.h"
+#include "controls/VistaQuadStringGrid.h"
 
-#include "Gradient.h"
-#include "KorHintWindow.h"
-#include "KorInplaceEdit.h"
-#include "TMonthPlan.h"
+#include "controls/Gradient.h"
+#include "controls/KorHintWindow.h"
+#include "controls/KorInplaceEdit.h"
+#include "data/TMonthPlan.h"
 
 #include <QCoreApplication>
 #include <QCursor>

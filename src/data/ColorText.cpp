@@ -1,4 +1,4 @@
-#include "ColorText.h"
+#include "data/ColorText.h"
 
 #include <array>
 #include <climits>

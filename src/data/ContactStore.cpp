@@ -1,7 +1,7 @@
-#include "ContactStore.h"
+#include "data/ContactStore.h"
 
-#include "Cp1252.h"
-#include "FileIo.h"
+#include "data/Cp1252.h"
+#include "data/FileIo.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Status.h"
+#include "data/Status.h"
 
 #include <QByteArray>
 #include <QString>

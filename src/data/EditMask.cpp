@@ -1,4 +1,4 @@
-#include "EditMask.h"
+#include "data/EditMask.h"
 
 #include <QList>
 

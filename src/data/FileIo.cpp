@@ -1,4 +1,4 @@
-#include "FileIo.h"
+#include "data/FileIo.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "HolidayPicture.h"
+#include "data/HolidayPicture.h"
 
-#include "TMonthPlan.h"
-#include "VarUnit.h"
-#include "VistaPaint.h"
+#include "data/TMonthPlan.h"
+#include "data/VarUnit.h"
+#include "data/VistaPaint.h"
 
 #include <QPainter>
 

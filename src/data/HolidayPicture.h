@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Holidays.h"
+#include "data/Holidays.h"
 
 #include <QImage>
 

@@ -1,8 +1,8 @@
-#include "Holidays.h"
+#include "data/Holidays.h"
 
-#include "GermanFormats.h"
-#include "TMonthPlan.h"
-#include "VarUnit.h"
+#include "data/GermanFormats.h"
+#include "data/TMonthPlan.h"
+#include "data/VarUnit.h"
 
 #include <array>
 #include <initializer_list>

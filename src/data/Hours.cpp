@@ -1,7 +1,7 @@
-#include "Hours.h"
+#include "data/Hours.h"
 
-#include "GermanFormats.h"
-#include "TMonthPlan.h"
+#include "data/GermanFormats.h"
+#include "data/TMonthPlan.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "IniFile.h"
+#include "data/IniFile.h"
 
-#include "ColorText.h"
+#include "data/ColorText.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Status.h"
-#include "TColor.h"
-#include "TextFile.h"
+#include "data/Status.h"
+#include "data/TColor.h"
+#include "data/TextFile.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
-#include "MonthPlan.h"
+#include "data/MonthPlan.h"
 
-#include "GermanFormats.h"
-#include "Holidays.h"
-#include "TMonthPlan.h"
-#include "VarUnit.h"
+#include "data/GermanFormats.h"
+#include "data/Holidays.h"
+#include "data/TMonthPlan.h"
+#include "data/VarUnit.h"
 
 #include <QFileInfo>
 

@@ -1,11 +1,11 @@
-#include "MonthStatistics.h"
+#include "data/MonthStatistics.h"
 
-#include "Clock.h"
-#include "Holidays.h"
-#include "MonthPlan.h"
-#include "TMonthPlan.h"
-#include "TUserSettings.h"
-#include "VarUnit.h"
+#include "data/Clock.h"
+#include "data/Holidays.h"
+#include "data/MonthPlan.h"
+#include "data/TMonthPlan.h"
+#include "data/TUserSettings.h"
+#include "data/VarUnit.h"
 
 namespace {
 

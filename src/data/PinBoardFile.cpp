@@ -1,8 +1,8 @@
-#include "PinBoardFile.h"
+#include "data/PinBoardFile.h"
 
-#include "ColorText.h"
-#include "FileIo.h"
-#include "VarUnit.h"
+#include "data/ColorText.h"
+#include "data/FileIo.h"
+#include "data/VarUnit.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
-#include "PlanFile.h"
+#include "data/PlanFile.h"
 
-#include "FileIo.h"
-#include "TMonthPlan.h"
-#include "TextFile.h"
+#include "data/FileIo.h"
+#include "data/TMonthPlan.h"
+#include "data/TextFile.h"
 
 #include <QFile>
 

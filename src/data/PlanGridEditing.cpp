@@ -1,12 +1,12 @@
-#include "PlanGridEditing.h"
+#include "data/PlanGridEditing.h"
 
-#include "EditMask.h"
-#include "GermanFormats.h"
-#include "Holidays.h"
-#include "Hours.h"
-#include "TMonthPlan.h"
-#include "TUserSettings.h"
-#include "TextModules.h"
+#include "data/EditMask.h"
+#include "data/GermanFormats.h"
+#include "data/Holidays.h"
+#include "data/Hours.h"
+#include "data/TMonthPlan.h"
+#include "data/TUserSettings.h"
+#include "data/TextModules.h"
 
 QString PlanCellEditMask(int col, int row)
 {

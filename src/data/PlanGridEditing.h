@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MonthStatistics.h"
-#include "TShiftRecord.h"
+#include "data/MonthStatistics.h"
+#include "data/TShiftRecord.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "ShellDelete.h"
+#include "data/ShellDelete.h"
 
-#include "StorageFolders.h"
+#include "data/StorageFolders.h"
 
 #include <QDir>
 #include <QFile>

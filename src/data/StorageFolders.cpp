@@ -1,6 +1,6 @@
-#include "StorageFolders.h"
+#include "data/StorageFolders.h"
 
-#include "VarUnit.h"
+#include "data/VarUnit.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "TMonthPlan.h"
+#include "data/TMonthPlan.h"
 
 TMonthPlan::TMonthPlan()
 {

@@ -1,6 +1,6 @@
-#include "TShiftRecord.h"
+#include "data/TShiftRecord.h"
 
-#include "Cp1252.h"
+#include "data/Cp1252.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "TextFile.h"
+#include "data/TextFile.h"
 
-#include "Cp1252.h"
-#include "FileIo.h"
+#include "data/Cp1252.h"
+#include "data/FileIo.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

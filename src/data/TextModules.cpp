@@ -1,8 +1,8 @@
-#include "TextModules.h"
+#include "data/TextModules.h"
 
-#include "FileIo.h"
-#include "TextFile.h"
-#include "VarUnit.h"
+#include "data/FileIo.h"
+#include "data/TextFile.h"
+#include "data/VarUnit.h"
 
 #include <QFileInfo>
 

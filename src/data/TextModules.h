@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Status.h"
-#include "TShiftRecord.h"
+#include "data/Status.h"
+#include "data/TShiftRecord.h"
 
 #include <QList>
 #include <QString>

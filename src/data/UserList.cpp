@@ -1,7 +1,7 @@
-#include "UserList.h"
+#include "data/UserList.h"
 
-#include "Cp1252.h"
-#include "FileIo.h"
+#include "data/Cp1252.h"
+#include "data/FileIo.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Status.h"
-#include "TextFile.h"
+#include "data/Status.h"
+#include "data/TextFile.h"
 
 #include <QString>
 #include <QStringList>

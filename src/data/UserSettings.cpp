@@ -1,9 +1,9 @@
-#include "UserSettings.h"
+#include "data/UserSettings.h"
 
-#include "ColorText.h"
-#include "FileIo.h"
-#include "IniFile.h"
-#include "VarUnit.h"
+#include "data/ColorText.h"
+#include "data/FileIo.h"
+#include "data/IniFile.h"
+#include "data/VarUnit.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Status.h"
-#include "TUserSettings.h"
+#include "data/Status.h"
+#include "data/TUserSettings.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TShiftRecord.h"
-#include "TUserSettings.h"
+#include "data/TShiftRecord.h"
+#include "data/TUserSettings.h"
 
 #include <QString>
 

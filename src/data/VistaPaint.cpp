@@ -1,4 +1,4 @@
-#include "VistaPaint.h"
+#include "data/VistaPaint.h"
 
 #include <QPainter>
 

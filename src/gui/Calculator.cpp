@@ -1,6 +1,6 @@
-#include "Calculator.h"
+#include "gui/Calculator.h"
 
-#include "MessageBoxes.h"
+#include "gui/MessageBoxes.h"
 
 #include <QProcess>
 #include <QStandardPaths>

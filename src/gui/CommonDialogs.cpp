@@ -1,6 +1,6 @@
-#include "CommonDialogs.h"
+#include "gui/CommonDialogs.h"
 
-#include "ModalAnswers.h"
+#include "gui/ModalAnswers.h"
 
 #include <QApplication>
 #include <QColorDialog>

@@ -1,6 +1,6 @@
-#include "DialogExec.h"
+#include "gui/DialogExec.h"
 
-#include "ModalAnswers.h"
+#include "gui/ModalAnswers.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
-#include "HelpWindow.h"
+#include "gui/HelpWindow.h"
 
-#include "MessageBoxes.h"
-#include "VarUnit.h"
+#include "data/VarUnit.h"
+#include "gui/MessageBoxes.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "MessageBoxes.h"
+#include "gui/MessageBoxes.h"
 
-#include "ModalAnswers.h"
+#include "gui/ModalAnswers.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "ModalAnswers.h"
+#include "gui/ModalAnswers.h"
 
 #include <QQueue>
 #include <QtGlobal>

@@ -1,4 +1,4 @@
-#include "NotifySound.h"
+#include "gui/NotifySound.h"
 
 #include <QApplication>
 #include <QSoundEffect>

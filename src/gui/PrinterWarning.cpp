@@ -1,6 +1,6 @@
-#include "PrinterWarning.h"
+#include "gui/PrinterWarning.h"
 
-#include "MessageBoxes.h"
+#include "gui/MessageBoxes.h"
 
 void WarnNoPrinter()
 {

@@ -1,4 +1,4 @@
-#include "ProgramIcons.h"
+#include "gui/ProgramIcons.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,12 +1,12 @@
-#include "InfoUnit.h"
+#include "mainwindow/InfoUnit.h"
 
-#include "ControlFonts.h"
-#include "KorMailLabel.h"
-#include "KorUrlLabel.h"
-#include "MakerInfo.h"
-#include "ProgramIcons.h"
-#include "VistaQuadButton.h"
-#include "WindowPlacement.h"
+#include "controls/ControlFonts.h"
+#include "controls/KorMailLabel.h"
+#include "controls/KorUrlLabel.h"
+#include "controls/VistaQuadButton.h"
+#include "gui/ProgramIcons.h"
+#include "gui/WindowPlacement.h"
+#include "mainwindow/MakerInfo.h"
 
 #include <QLabel>
 

@@ -1,14 +1,14 @@
-#include "NewUnit.h"
+#include "mainwindow/NewUnit.h"
 
-#include "Clock.h"
-#include "ControlFonts.h"
-#include "HelpWindow.h"
-#include "MessageBoxes.h"
-#include "MonthPlan.h"
-#include "NotifySound.h"
-#include "ProgramIcons.h"
-#include "VistaInfoCap.h"
-#include "VistaQuadButton.h"
+#include "controls/ControlFonts.h"
+#include "controls/VistaInfoCap.h"
+#include "controls/VistaQuadButton.h"
+#include "data/Clock.h"
+#include "data/MonthPlan.h"
+#include "gui/HelpWindow.h"
+#include "gui/MessageBoxes.h"
+#include "gui/NotifySound.h"
+#include "gui/ProgramIcons.h"
 
 #include <QComboBox>
 #include <QDate>

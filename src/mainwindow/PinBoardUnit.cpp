@@ -1,16 +1,16 @@
-#include "PinBoardUnit.h"
+#include "mainwindow/PinBoardUnit.h"
 
-#include "ColorText.h"
-#include "CommonDialogs.h"
-#include "ControlFonts.h"
-#include "HelpWindow.h"
-#include "KorColorsBox.h"
-#include "KorFrameBox.h"
-#include "KorLinkLabel.h"
-#include "PinBoardFile.h"
-#include "ProgramIcons.h"
-#include "VistaQuadButton.h"
-#include "WindowPlacement.h"
+#include "controls/ControlFonts.h"
+#include "controls/KorColorsBox.h"
+#include "controls/KorFrameBox.h"
+#include "controls/KorLinkLabel.h"
+#include "controls/VistaQuadButton.h"
+#include "data/ColorText.h"
+#include "data/PinBoardFile.h"
+#include "gui/CommonDialogs.h"
+#include "gui/HelpWindow.h"
+#include "gui/ProgramIcons.h"
+#include "gui/WindowPlacement.h"
 
 #include <QPlainTextEdit>
 #include <QShowEvent>

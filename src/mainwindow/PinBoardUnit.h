@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TColor.h"
+#include "data/TColor.h"
 
 #include <QDialog>
 

@@ -1,19 +1,19 @@
 // The plan grid of the main window: drawing, editing, completion, hints and the edit commands.
 
-#include "Clock.h"
-#include "GermanFormats.h"
-#include "Gradient.h"
-#include "Holidays.h"
-#include "KorInplaceEdit.h"
-#include "KorPopupMenu.h"
-#include "MessageBoxes.h"
-#include "PlanGridEditing.h"
-#include "QuorviUnit.h"
-#include "TMonthPlan.h"
-#include "TextModules.h"
-#include "VarUnit.h"
-#include "VistaGradPanel.h"
-#include "VistaQuadStringGrid.h"
+#include "controls/Gradient.h"
+#include "controls/KorInplaceEdit.h"
+#include "controls/KorPopupMenu.h"
+#include "controls/VistaGradPanel.h"
+#include "controls/VistaQuadStringGrid.h"
+#include "data/Clock.h"
+#include "data/GermanFormats.h"
+#include "data/Holidays.h"
+#include "data/PlanGridEditing.h"
+#include "data/TMonthPlan.h"
+#include "data/TextModules.h"
+#include "data/VarUnit.h"
+#include "gui/MessageBoxes.h"
+#include "mainwindow/QuorviUnit.h"
 
 #include <QAction>
 #include <QClipboard>

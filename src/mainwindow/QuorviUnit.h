@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PinBoardFile.h"
-#include "VistaQuadStringGrid.h"
+#include "controls/VistaQuadStringGrid.h"
+#include "data/PinBoardFile.h"
 
 #include <QMainWindow>
 #include <QStringList>

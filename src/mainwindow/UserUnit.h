@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UserList.h"
+#include "data/UserList.h"
 
 #include <QDialog>
 

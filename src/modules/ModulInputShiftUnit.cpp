@@ -1,16 +1,16 @@
-#include "ModulInputShiftUnit.h"
+#include "modules/ModulInputShiftUnit.h"
 
-#include "ControlFonts.h"
-#include "HelpWindow.h"
-#include "Hours.h"
-#include "KorMaskEdit.h"
-#include "MessageBoxes.h"
-#include "ProgramIcons.h"
-#include "TShiftRecord.h"
-#include "VarUnit.h"
-#include "VistaQuadButton.h"
-#include "VistaQuadCheckBox.h"
-#include "WindowPlacement.h"
+#include "controls/ControlFonts.h"
+#include "controls/KorMaskEdit.h"
+#include "controls/VistaQuadButton.h"
+#include "controls/VistaQuadCheckBox.h"
+#include "data/Hours.h"
+#include "data/TShiftRecord.h"
+#include "data/VarUnit.h"
+#include "gui/HelpWindow.h"
+#include "gui/MessageBoxes.h"
+#include "gui/ProgramIcons.h"
+#include "gui/WindowPlacement.h"
 
 #include <QComboBox>
 #include <QLabel>

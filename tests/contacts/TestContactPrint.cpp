@@ -1,10 +1,10 @@
-#include "ContactStore.h"
-#include "ContactsUnit.h"
 #include "CupsPdfQueue.h"
-#include "ModalAnswers.h"
 #include "TempHome.h"
-#include "UserSettings.h"
-#include "VarUnit.h"
+#include "contacts/ContactsUnit.h"
+#include "data/ContactStore.h"
+#include "data/UserSettings.h"
+#include "data/VarUnit.h"
+#include "gui/ModalAnswers.h"
 
 #include <QAction>
 #include <QDir>

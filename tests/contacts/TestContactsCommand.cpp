@@ -1,11 +1,11 @@
-#include "ContactStore.h"
-#include "ContactsUnit.h"
-#include "KorListView.h"
 #include "MainWindowHarness.h"
-#include "ModalAnswers.h"
-#include "QuorviUnit.h"
-#include "VarUnit.h"
-#include "VistaQuadButton.h"
+#include "contacts/ContactsUnit.h"
+#include "controls/KorListView.h"
+#include "controls/VistaQuadButton.h"
+#include "data/ContactStore.h"
+#include "data/VarUnit.h"
+#include "gui/ModalAnswers.h"
+#include "mainwindow/QuorviUnit.h"
 
 #include <QAction>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "Gradient.h"
+#include "controls/Gradient.h"
 
 #include <QPainter>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "KorColorsBox.h"
+#include "controls/KorColorsBox.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "KorColorsPicker.h"
+#include "controls/KorColorsPicker.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

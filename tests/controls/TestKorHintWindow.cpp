@@ -1,4 +1,4 @@
-#include "KorHintWindow.h"
+#include "controls/KorHintWindow.h"
 
 #include <QApplication>
 #include <QHelpEvent>

@@ -1,5 +1,5 @@
-#include "KorListBox.h"
-#include "KorListView.h"
+#include "controls/KorListBox.h"
+#include "controls/KorListView.h"
 
 #include <QHeaderView>
 #include <QLineEdit>

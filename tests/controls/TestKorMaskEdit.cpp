@@ -1,5 +1,5 @@
-#include "KorMaskEdit.h"
-#include "ModalAnswers.h"
+#include "controls/KorMaskEdit.h"
+#include "gui/ModalAnswers.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "KorMainMenu.h"
-#include "KorMenuDesigner.h"
-#include "KorMenuStyle.h"
-#include "KorPopupMenu.h"
-#include "KorToolBar.h"
+#include "controls/KorMainMenu.h"
+#include "controls/KorMenuDesigner.h"
+#include "controls/KorMenuStyle.h"
+#include "controls/KorPopupMenu.h"
+#include "controls/KorToolBar.h"
 
 #include <QSignalSpy>
 #include <QStyleOptionMenuItem>

@@ -1,9 +1,9 @@
-#include "KorDsgCtrls.h"
-#include "KorFrameBox.h"
-#include "KorLinkLabel.h"
-#include "KorMailLabel.h"
-#include "KorUrlLabel.h"
-#include "VistaGroupBox.h"
+#include "controls/KorDsgCtrls.h"
+#include "controls/KorFrameBox.h"
+#include "controls/KorLinkLabel.h"
+#include "controls/KorMailLabel.h"
+#include "controls/KorUrlLabel.h"
+#include "controls/VistaGroupBox.h"
 
 #include <QDesktopServices>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "ControlFonts.h"
-#include "KorPinBoard.h"
-#include "PinBoardFile.h"
+#include "controls/ControlFonts.h"
+#include "controls/KorPinBoard.h"
+#include "data/PinBoardFile.h"
 
 #include <QMenu>
 #include <QScrollBar>

@@ -1,4 +1,4 @@
-#include "KorTabsControl.h"
+#include "controls/KorTabsControl.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "Clock.h"
-#include "VistaGradPanel.h"
+#include "controls/VistaGradPanel.h"
+#include "data/Clock.h"
 
 #include <QTest>
 

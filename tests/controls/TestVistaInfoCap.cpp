@@ -1,4 +1,4 @@
-#include "VistaInfoCap.h"
+#include "controls/VistaInfoCap.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "VistaQuadButton.h"
+#include "controls/VistaQuadButton.h"
 
 #include <QDialog>
 #include <QLineEdit>

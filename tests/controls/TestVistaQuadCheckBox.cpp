@@ -1,4 +1,4 @@
-#include "VistaQuadCheckBox.h"
+#include "controls/VistaQuadCheckBox.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "VistaQuadSideBar.h"
+#include "controls/VistaQuadSideBar.h"
 
 #include <QLabel>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
-#include "KorInplaceEdit.h"
-#include "TMonthPlan.h"
-#include "VistaQuadStringGrid.h"
+#include "controls/KorInplaceEdit.h"
+#include "controls/VistaQuadStringGrid.h"
+#include "data/TMonthPlan.h"
 
 #include <QApplication>
 #include <QLineEdit>

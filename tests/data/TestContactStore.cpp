@@ -1,7 +1,7 @@
-#include "ContactStore.h"
-#include "FileIo.h"
 #include "TempHome.h"
 #include "TestPaths.h"
+#include "data/ContactStore.h"
+#include "data/FileIo.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "GermanFormats.h"
+#include "data/GermanFormats.h"
 
 #include <QLocale>
 #include <QTest>

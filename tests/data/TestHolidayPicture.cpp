@@ -1,6 +1,6 @@
-#include "HolidayPicture.h"
-#include "MonthPlan.h"
-#include "TMonthPlan.h"
+#include "data/HolidayPicture.h"
+#include "data/MonthPlan.h"
+#include "data/TMonthPlan.h"
 
 #include <QTest>
 

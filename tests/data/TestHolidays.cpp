@@ -1,7 +1,7 @@
-#include "Holidays.h"
-#include "MonthPlan.h"
-#include "TMonthPlan.h"
-#include "VarUnit.h"
+#include "data/Holidays.h"
+#include "data/MonthPlan.h"
+#include "data/TMonthPlan.h"
+#include "data/VarUnit.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "Hours.h"
-#include "TMonthPlan.h"
+#include "data/Hours.h"
+#include "data/TMonthPlan.h"
 
 #include <QTest>
 

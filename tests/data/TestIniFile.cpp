@@ -1,6 +1,6 @@
-#include "FileIo.h"
-#include "IniFile.h"
 #include "TempHome.h"
+#include "data/FileIo.h"
+#include "data/IniFile.h"
 
 #include <QDir>
 #include <QFile>

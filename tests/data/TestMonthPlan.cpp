@@ -1,7 +1,7 @@
-#include "MonthPlan.h"
-#include "TMonthPlan.h"
 #include "TempHome.h"
-#include "VarUnit.h"
+#include "data/MonthPlan.h"
+#include "data/TMonthPlan.h"
+#include "data/VarUnit.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "Clock.h"
-#include "MonthPlan.h"
-#include "MonthStatistics.h"
-#include "TMonthPlan.h"
-#include "TUserSettings.h"
-#include "VarUnit.h"
+#include "data/Clock.h"
+#include "data/MonthPlan.h"
+#include "data/MonthStatistics.h"
+#include "data/TMonthPlan.h"
+#include "data/TUserSettings.h"
+#include "data/VarUnit.h"
 
 #include <QTest>
 

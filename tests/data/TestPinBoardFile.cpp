@@ -1,8 +1,8 @@
-#include "FileIo.h"
-#include "PinBoardFile.h"
 #include "TempHome.h"
 #include "TestPaths.h"
-#include "VarUnit.h"
+#include "data/FileIo.h"
+#include "data/PinBoardFile.h"
+#include "data/VarUnit.h"
 
 #include <QDir>
 #include <QFile>

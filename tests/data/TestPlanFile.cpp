@@ -1,9 +1,9 @@
-#include "FileIo.h"
-#include "MonthPlan.h"
-#include "PlanFile.h"
-#include "TMonthPlan.h"
 #include "TempHome.h"
 #include "TestPaths.h"
+#include "data/FileIo.h"
+#include "data/MonthPlan.h"
+#include "data/PlanFile.h"
+#include "data/TMonthPlan.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "EditMask.h"
-#include "PlanGridEditing.h"
-#include "TMonthPlan.h"
-#include "TUserSettings.h"
+#include "data/EditMask.h"
+#include "data/PlanGridEditing.h"
+#include "data/TMonthPlan.h"
+#include "data/TUserSettings.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "ShellDelete.h"
+#include "data/ShellDelete.h"
 
 #include <QDir>
 #include <QFile>

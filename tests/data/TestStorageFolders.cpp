@@ -1,6 +1,6 @@
-#include "StorageFolders.h"
 #include "TempHome.h"
-#include "VarUnit.h"
+#include "data/StorageFolders.h"
+#include "data/VarUnit.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "Cp1252.h"
-#include "FileIo.h"
 #include "TempHome.h"
-#include "TextFile.h"
+#include "data/Cp1252.h"
+#include "data/FileIo.h"
+#include "data/TextFile.h"
 
 #include <QFile>
 #include <QTest>

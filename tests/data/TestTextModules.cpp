@@ -1,10 +1,10 @@
-#include "FileIo.h"
 #include "FileSizeLimit.h"
 #include "TempHome.h"
 #include "TestPaths.h"
-#include "TextFile.h"
-#include "TextModules.h"
-#include "VarUnit.h"
+#include "data/FileIo.h"
+#include "data/TextFile.h"
+#include "data/TextModules.h"
+#include "data/VarUnit.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "FileIo.h"
 #include "TempHome.h"
 #include "TestPaths.h"
-#include "UserList.h"
+#include "data/FileIo.h"
+#include "data/UserList.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "FileIo.h"
 #include "TempHome.h"
 #include "TestPaths.h"
-#include "UserSettings.h"
-#include "VarUnit.h"
+#include "data/FileIo.h"
+#include "data/UserSettings.h"
+#include "data/VarUnit.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,13 @@
-#include "Calculator.h"
-#include "DialogExec.h"
-#include "HelpWindow.h"
-#include "MessageBoxes.h"
-#include "ModalAnswers.h"
-#include "ProgramIcons.h"
-#include "SingleInstance.h"
 #include "TempHome.h"
 #include "TestPaths.h"
-#include "VarUnit.h"
+#include "app/SingleInstance.h"
+#include "data/VarUnit.h"
+#include "gui/Calculator.h"
+#include "gui/DialogExec.h"
+#include "gui/HelpWindow.h"
+#include "gui/MessageBoxes.h"
+#include "gui/ModalAnswers.h"
+#include "gui/ProgramIcons.h"
 
 #include <QApplication>
 #include <QDialog>

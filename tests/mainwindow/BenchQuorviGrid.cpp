@@ -1,13 +1,13 @@
-#include "Clock.h"
-#include "ModalAnswers.h"
-#include "MonthPlan.h"
-#include "QuorviUnit.h"
-#include "StorageFolders.h"
-#include "TMonthPlan.h"
 #include "TempHome.h"
-#include "TextModules.h"
-#include "VarUnit.h"
-#include "VistaQuadStringGrid.h"
+#include "controls/VistaQuadStringGrid.h"
+#include "data/Clock.h"
+#include "data/MonthPlan.h"
+#include "data/StorageFolders.h"
+#include "data/TMonthPlan.h"
+#include "data/TextModules.h"
+#include "data/VarUnit.h"
+#include "gui/ModalAnswers.h"
+#include "mainwindow/QuorviUnit.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "InfoUnit.h"
-#include "KorMailLabel.h"
-#include "KorUrlLabel.h"
-#include "VistaQuadButton.h"
+#include "controls/KorMailLabel.h"
+#include "controls/KorUrlLabel.h"
+#include "controls/VistaQuadButton.h"
+#include "mainwindow/InfoUnit.h"
 
 #include <QLabel>
 #include <QTest>

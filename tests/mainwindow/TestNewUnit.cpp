@@ -1,12 +1,12 @@
-#include "Clock.h"
-#include "DialogExec.h"
-#include "FileIo.h"
-#include "ModalAnswers.h"
-#include "NewUnit.h"
 #include "TempHome.h"
-#include "VarUnit.h"
-#include "VistaInfoCap.h"
-#include "VistaQuadButton.h"
+#include "controls/VistaInfoCap.h"
+#include "controls/VistaQuadButton.h"
+#include "data/Clock.h"
+#include "data/FileIo.h"
+#include "data/VarUnit.h"
+#include "gui/DialogExec.h"
+#include "gui/ModalAnswers.h"
+#include "mainwindow/NewUnit.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,13 +1,13 @@
-#include "DialogExec.h"
-#include "HelpWindow.h"
-#include "KorColorsBox.h"
-#include "KorFrameBox.h"
-#include "KorLinkLabel.h"
-#include "ModalAnswers.h"
-#include "PinBoardUnit.h"
 #include "TestPaths.h"
-#include "VarUnit.h"
-#include "VistaQuadButton.h"
+#include "controls/KorColorsBox.h"
+#include "controls/KorFrameBox.h"
+#include "controls/KorLinkLabel.h"
+#include "controls/VistaQuadButton.h"
+#include "data/VarUnit.h"
+#include "gui/DialogExec.h"
+#include "gui/HelpWindow.h"
+#include "gui/ModalAnswers.h"
+#include "mainwindow/PinBoardUnit.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,9 +1,9 @@
-#include "KorMaskEdit.h"
-#include "ModalAnswers.h"
-#include "ModulInputShiftUnit.h"
-#include "VarUnit.h"
-#include "VistaQuadButton.h"
-#include "VistaQuadCheckBox.h"
+#include "controls/KorMaskEdit.h"
+#include "controls/VistaQuadButton.h"
+#include "controls/VistaQuadCheckBox.h"
+#include "data/VarUnit.h"
+#include "gui/ModalAnswers.h"
+#include "modules/ModulInputShiftUnit.h"
 
 #include <QComboBox>
 #include <QTest>

@@ -1,15 +1,15 @@
 #include "MainWindowHarness.h"
 
-#include "Clock.h"
-#include "KorListBox.h"
-#include "ModalAnswers.h"
-#include "QuorviUnit.h"
-#include "StorageFolders.h"
-#include "UserList.h"
-#include "UserSettings.h"
-#include "UserUnit.h"
-#include "VarUnit.h"
-#include "VistaQuadButton.h"
+#include "controls/KorListBox.h"
+#include "controls/VistaQuadButton.h"
+#include "data/Clock.h"
+#include "data/StorageFolders.h"
+#include "data/UserList.h"
+#include "data/UserSettings.h"
+#include "data/VarUnit.h"
+#include "gui/ModalAnswers.h"
+#include "mainwindow/QuorviUnit.h"
+#include "mainwindow/UserUnit.h"
 
 #include <QDir>
 #include <QPrinterInfo>

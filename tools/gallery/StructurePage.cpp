@@ -1,8 +1,8 @@
 #include "GalleryPages.h"
-#include "KorTabsControl.h"
-#include "VistaGradPanel.h"
-#include "VistaInfoCap.h"
-#include "VistaQuadSideBar.h"
+#include "controls/KorTabsControl.h"
+#include "controls/VistaGradPanel.h"
+#include "controls/VistaInfoCap.h"
+#include "controls/VistaQuadSideBar.h"
 
 #include <QFont>
 #include <QGridLayout>

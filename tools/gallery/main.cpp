@@ -1,6 +1,6 @@
-#include "ControlFonts.h"
 #include "GalleryPages.h"
-#include "GermanFormats.h"
+#include "controls/ControlFonts.h"
+#include "data/GermanFormats.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
