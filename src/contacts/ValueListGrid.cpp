@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QWheelEvent>
 
 namespace {
 
@@ -37,6 +39,30 @@ protected:
     }
 };
 
+// The value editor with suggestions. The arrow and page keys move between rows, as in a value
+// editor without suggestions; the list opens with Alt+Down or its button, and only an entry
+// picked from it replaces the text.
+class TPickListEditor : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const int key = event->key();
+        const bool stepsThroughItems = key == Qt::Key_Up || key == Qt::Key_Down
+            || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+        if (stepsThroughItems && !(event->modifiers() & Qt::AltModifier)) {
+            event->ignore();
+            return;
+        }
+        QComboBox::keyPressEvent(event);
+    }
+
+    void wheelEvent(QWheelEvent *event) override { event->ignore(); }
+};
+
 } // namespace
 
 class TValueListDelegate : public QStyledItemDelegate
@@ -63,7 +89,7 @@ public:
             edit->setFrame(false);
             return edit;
         }
-        auto *combo = new QComboBox(parent);
+        auto *combo = new TPickListEditor(parent);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setFrame(false);

@@ -4,6 +4,7 @@
 #include "data/VistaPaint.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -275,6 +276,17 @@ void TKorMenuStyle::drawControl(ControlElement element, const QStyleOption *opti
     QProxyStyle::drawControl(element, option, painter, widget);
 }
 
+namespace {
+
+// A button keeps its hover state when the mouse left it through its own drop-down menu, until
+// the mouse passes again; the look follows the mouse instead.
+bool PointerOver(const QWidget *widget)
+{
+    return !widget || widget->rect().contains(widget->mapFromGlobal(QCursor::pos()));
+}
+
+} // namespace
+
 void TKorMenuStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                                        QPainter *painter, const QWidget *widget) const
 {
@@ -290,7 +302,7 @@ void TKorMenuStyle::drawComplexControl(ComplexControl control, const QStyleOptio
     if (enabled && (button->state & (State_Sunken | State_On))) {
         DrawQuadRounded(painter, r, colors.ItemDownColor1, colors.ItemDownColor2,
                         colors.ItemDownColor3, colors.ItemDownColor4, colors.ItemDownFrame, 2);
-    } else if (enabled && (button->state & State_MouseOver)) {
+    } else if (enabled && (button->state & State_MouseOver) && PointerOver(widget)) {
         DrawQuadRounded(painter, r, colors.ItemHoverColor1, colors.ItemHoverColor2,
                         colors.ItemHoverColor3, colors.ItemHoverColor4, colors.ItemHoverFrame, 2);
     }

@@ -85,7 +85,7 @@ constexpr RegionSet catholicSouthWest = regions({ 1, 2, 10, 11, 12, allRegions }
 
 // In this order: the name look-up takes the first entry with the date.
 // clang-format off
-const std::array<Holiday, 22> holidayTable = { {
+const std::array<Holiday, 23> holidayTable = { {
     { "Karfreitag",                Base::Easter,   0, -2,  { always } },
     { "Ostersonntag",              Base::Easter,   0,  0,  { always } },
     { "Ostermontag",               Base::Easter,   0,  1,  { always } },
@@ -113,6 +113,7 @@ const std::array<Holiday, 22> holidayTable = { {
     { "Weltkindertag",             Base::Fixed,    9, 20,  { from(2019, regions({ 16, allRegions })) } },
     { "Tag der Befreiung",         Base::Fixed,    5,  8,  { Period { 2020, 2020, regions({ 3, allRegions }) },
                                                              Period { 2025, 2025, regions({ 3, allRegions }) } } },
+    { "Jahrestag des Volksaufstandes", Base::Fixed, 6, 17, { Period { 2028, 2028, regions({ 3, allRegions }) } } },
 } };
 // clang-format on
 

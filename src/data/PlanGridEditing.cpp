@@ -45,6 +45,13 @@ bool IsShiftFillKey(int key, const QString &text)
     return QStringLiteral("ÄÖÜäöü").contains(c);
 }
 
+bool IsCommandKeyRelease(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return true;
+    return key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta;
+}
+
 TPlanKeyUp PlanRowKeyUp(QStringList &rowTexts, int col, int row, bool shiftFillKey,
                         const TUserSettings &settings, const TShiftLookup &findShift,
                         const QStringList &jobList)

@@ -4,8 +4,10 @@
 #include "data/TShiftRecord.h"
 
 #include <QDate>
+#include <QFlags>
 #include <QString>
 #include <QStringList>
+#include <Qt>
 
 #include <functional>
 
@@ -25,6 +27,10 @@ QString PlanCellEditText(int col, int row, const QString &value);
 // A released key that lets the "Schicht" cell fill its row: a letter A to Z, Ä, Ö, Ü or a
 // digit, on the main keys or the keypad. `text` decides for keys the keyboard does not name.
 bool IsShiftFillKey(int key, const QString &text);
+
+// A key released while Ctrl or Alt is held, or the release of Ctrl or Alt itself, ends a
+// command such as Ctrl+S: it is no typing and must not run the row's fills.
+bool IsCommandKeyRelease(int key, Qt::KeyboardModifiers modifiers);
 
 // Finds a shift module by name; false when there is none.
 using TShiftLookup = std::function<bool(const QString &name, TShiftRecord &module)>;

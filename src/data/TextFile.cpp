@@ -87,6 +87,41 @@ QByteArray serialize(const QStringList &lines, TextEncoding encoding)
     return {};
 }
 
+bool StartsLikeByteOrderMark(const QString &text)
+{
+    return text.startsWith(QStringLiteral("ï»¿")) || text.startsWith(QStringLiteral("ÿþ"))
+        || text.startsWith(QStringLiteral("þÿ"));
+}
+
+QString ByteOrderMarkPrefixProblem(const QString &text, const QString &subject)
+{
+    if (!StartsLikeByteOrderMark(text))
+        return {};
+    return subject
+        + QStringLiteral(" darf nicht mit den Zeichen \"ï»¿\", \"ÿþ\" oder \"þÿ\" beginnen.");
+}
+
+namespace {
+
+bool readsBackAsWritten(const QStringList &lines, TextEncoding encoding)
+{
+    return encoding != TextEncoding::Cp1252 || lines.isEmpty()
+        || !StartsLikeByteOrderMark(lines.first());
+}
+
+QString byteOrderMarkMessage(const QString &fileName, const QString &firstLine)
+{
+    const QString file = fileName.isEmpty() ? QStringLiteral("Die Datei")
+                                            : QStringLiteral("Die Datei \"%1\"").arg(fileName);
+    return file
+        + QStringLiteral(" kann nicht gespeichert werden: Ihr erster Eintrag \"%1\" beginnt mit "
+                         "Zeichen, die beim Lesen als Kennung einer anderen Zeichenkodierung "
+                         "gelten würden. Die Datei bleibt unverändert.")
+              .arg(firstLine);
+}
+
+} // namespace
+
 Status read(const QString &path, TextDocument &document)
 {
     QByteArray bytes;
@@ -98,11 +133,15 @@ Status read(const QString &path, TextDocument &document)
 
 Status write(const QString &path, const QStringList &lines, TextEncoding encoding)
 {
+    if (!readsBackAsWritten(lines, encoding))
+        return Status::failure(byteOrderMarkMessage(FileIo::fileNameOf(path), lines.first()));
     return FileIo::writeAll(path, serialize(lines, encoding));
 }
 
 Status write(QIODevice &device, const QStringList &lines, TextEncoding encoding)
 {
+    if (!readsBackAsWritten(lines, encoding))
+        return Status::failure(byteOrderMarkMessage(QString(), lines.first()));
     return FileIo::writeAll(device, serialize(lines, encoding));
 }
 

@@ -129,3 +129,10 @@ QString UserNameProblem(const QString &name, TextEncoding encoding)
             .arg(chars);
     return {};
 }
+
+QString NewUserNameProblem(const QString &name, TextEncoding encoding)
+{
+    if (QString problem = UserNameProblem(name, encoding); !problem.isEmpty())
+        return problem;
+    return TextFile::ByteOrderMarkPrefixProblem(name, QStringLiteral("Der Name"));
+}

@@ -51,3 +51,7 @@ private:
 // otherwise the German reason for refusing it. Characters the file's encoding cannot hold are
 // refused as well, since the stored name must lead back to the folder.
 QString UserNameProblem(const QString &name, TextEncoding encoding = TextEncoding::Cp1252);
+
+// UserNameProblem for a name the user types in: it must also not begin like a byte-order mark,
+// since as the list's first entry it would turn user.dat into a file of another encoding.
+QString NewUserNameProblem(const QString &name, TextEncoding encoding = TextEncoding::Cp1252);

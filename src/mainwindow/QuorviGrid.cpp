@@ -169,7 +169,8 @@ void TFormQuorvi::StringGrid1KeyUp(QKeyEvent *event)
 {
     const int col = StringGrid1->Col();
     const int row = StringGrid1->Row();
-    if (!CurrentIsDataCell(*StringGrid1))
+    if (!FPlanWritable || !CurrentIsDataCell(*StringGrid1)
+        || IsCommandKeyRelease(event->key(), event->modifiers()))
         return;
     const QStringList before = StringGrid1->Rows(row);
     QStringList texts = before;
@@ -272,10 +273,10 @@ void TFormQuorvi::PopupMenuGridPopup()
     const int row = StringGrid1->Row();
     const bool focused = StringGrid1->hasFocus();
     const bool cellHasText = CanCutCopyDelete(col, row, StringGrid1->Cells(col, row), focused);
-    popCut->setEnabled(cellHasText);
+    popCut->setEnabled(cellHasText && FPlanWritable);
     popCopy->setEnabled(cellHasText);
-    popDelete->setEnabled(cellHasText);
-    popPaste->setEnabled(CanPaste(ClipboardHasText(), focused));
+    popDelete->setEnabled(cellHasText && FPlanWritable);
+    popPaste->setEnabled(CanPaste(ClipboardHasText(), focused) && FPlanWritable);
 }
 
 // While the editor is open the commands work on its text, as its own keys do.
@@ -286,7 +287,7 @@ void TFormQuorvi::mEditCutExecute()
         StringGrid1->InplaceEditor()->cut();
         return;
     }
-    if (!CurrentIsDataCell(*StringGrid1))
+    if (!FPlanWritable || !CurrentIsDataCell(*StringGrid1))
         return;
     QGuiApplication::clipboard()->setText(
         StringGrid1->Cells(StringGrid1->Col(), StringGrid1->Row()));
@@ -311,7 +312,7 @@ void TFormQuorvi::mEditPasteExecute()
         StringGrid1->InplaceEditor()->paste();
         return;
     }
-    if (!CurrentIsDataCell(*StringGrid1) || !ClipboardHasText())
+    if (!FPlanWritable || !CurrentIsDataCell(*StringGrid1) || !ClipboardHasText())
         return;
     ReplaceCurrentCell(*StringGrid1, PlanModified, QGuiApplication::clipboard()->text());
 }
@@ -322,7 +323,7 @@ void TFormQuorvi::mEditDeleteExecute()
         StringGrid1->InplaceEditor()->del();
         return;
     }
-    if (!CurrentIsDataCell(*StringGrid1))
+    if (!FPlanWritable || !CurrentIsDataCell(*StringGrid1))
         return;
     ReplaceCurrentCell(*StringGrid1, PlanModified, QString());
 }

@@ -100,6 +100,28 @@ TVistaGradPanel *StatusPanel(QWidget *parent, const QString &caption, const QIma
 
 } // namespace
 
+// While a command that may load a plan several times runs (the user switch loads the first plan
+// of the year and then today's), each load message is shown once.
+class LoadMessageScope
+{
+public:
+    explicit LoadMessageScope(TFormQuorvi &window)
+        : m_window(window)
+    {
+        ++m_window.FLoadMessageScope;
+    }
+    ~LoadMessageScope()
+    {
+        if (--m_window.FLoadMessageScope == 0)
+            m_window.FLoadMessagesShown.clear();
+    }
+    LoadMessageScope(const LoadMessageScope &) = delete;
+    LoadMessageScope &operator=(const LoadMessageScope &) = delete;
+
+private:
+    TFormQuorvi &m_window;
+};
+
 QString TabCaption(const TKorTabsControl *strip, int index)
 {
     const QStringList items = strip->TabItems();
@@ -613,13 +635,15 @@ bool TFormQuorvi::eventFilter(QObject *watched, QEvent *event)
 void TFormQuorvi::Timer1Timer()
 {
     const bool planSelected = TabSetPlans->TabIndex() >= 0;
-    mPlanSave->setEnabled(planSelected);
-    tbSave->setEnabled(planSelected);
+    // A plan file that could not be read keeps its tab (it can be deleted) but is not written.
+    const bool planShown = planSelected && FPlanWritable;
+    mPlanSave->setEnabled(planShown);
+    tbSave->setEnabled(planShown);
     const bool deletable = planSelected && TabSetPlans->TabCount() > 1;
     mPlanDelete->setEnabled(deletable);
     tbDelete->setEnabled(deletable);
     for (QAction *action : { mExport, tbExport, mExportExel, mExportWord, mPlanPrint, mProof })
-        action->setEnabled(planSelected);
+        action->setEnabled(planShown);
     mYearPlan->setEnabled(TabSetYears->TabCount() > 0);
     tbPrint->setEnabled(planSelected || TabSetYears->TabCount() > 0);
     mPrint->setEnabled(planSelected || TabSetYears->TabCount() > 0);
@@ -628,11 +652,11 @@ void TFormQuorvi::Timer1Timer()
     const int row = StringGrid1->Row();
     const int col = StringGrid1->Col();
     const bool cellHasText = row >= 1 && col >= 1 && !StringGrid1->Cells(col, row).isEmpty();
-    mEditCut->setEnabled(cellHasText && gridFocused);
+    mEditCut->setEnabled(cellHasText && gridFocused && FPlanWritable);
     mEditCopy->setEnabled(cellHasText && gridFocused);
-    mEditDelete->setEnabled(cellHasText && gridFocused);
+    mEditDelete->setEnabled(cellHasText && gridFocused && FPlanWritable);
     const QMimeData *clip = QGuiApplication::clipboard()->mimeData();
-    mEditPaste->setEnabled(gridFocused && clip && clip->hasText());
+    mEditPaste->setEnabled(gridFocused && clip && clip->hasText() && FPlanWritable);
 
     StatusCap1->setGradStyle(PlanModified ? TVistaGradPanel::gsSAPHIR : TVistaGradPanel::gsSILVER);
 }
@@ -714,6 +738,8 @@ TMonthPlan TFormQuorvi::GridPlan() const
 void TFormQuorvi::ShowPlan(const TMonthPlan &plan)
 {
     StringGrid1->LoadFromPlan(plan);
+    StringGrid1->setAllowEditing(true);
+    FPlanWritable = true;
     FitLastColumn();
 }
 
@@ -807,17 +833,18 @@ void TFormQuorvi::TabSetPlansChange()
     TMonthPlan plan;
     const PlanLoadResult result = LoadMonthPlan(plan, path);
     if (!result.loaded()) {
-        // The grid still holds the plan shown before, so CurrentPlan keeps naming that plan's
-        // file: a later save must not write it over the damaged one.
-        ShowMessageBox(result.message.isEmpty() ? PlanLoadFailedMessage(path) : result.message,
-                       MessageKind::Error);
+        // Nothing of the plan shown before stays under this tab, and nothing is ever saved
+        // into the damaged file: it stays as it is until the user deletes or replaces it.
+        ShowUnreadablePlan(PlanIdFromFileName(fileName));
+        ShowLoadMessage(result.message.isEmpty() ? PlanLoadFailedMessage(path) : result.message,
+                        MessageKind::Error);
         return;
     }
     VarUnit::CurrentPlan = PlanIdFromFileName(fileName);
     if (result.outcome == PlanLoadResult::DayCheckFailed) {
         RepairDayColumn(plan);
         ShowPlan(plan);
-        ShowMessageBox(PlanRepairedMessage(), MessageKind::Information);
+        ShowLoadMessage(PlanRepairedMessage(), MessageKind::Information);
     } else {
         ShowPlan(plan);
     }
@@ -826,8 +853,38 @@ void TFormQuorvi::TabSetPlansChange()
     UpdateHolidayPicture();
 }
 
+void TFormQuorvi::MakePlanViewOnly()
+{
+    FPlanWritable = false;
+    PlanModified = false;
+    StringGrid1->setEditorMode(false);
+    StringGrid1->setAllowEditing(false);
+}
+
+void TFormQuorvi::ShowUnreadablePlan(const QString &planId)
+{
+    VarUnit::CurrentPlan = planId;
+    ShowPlan(TMonthPlan());
+    MakePlanViewOnly();
+    SetCaptionPanel(1, QStringLiteral("Dienstplan für ") + PlanCaption(planId));
+    UpdateStatusCounts();
+    UpdateHolidayPicture();
+}
+
+void TFormQuorvi::ShowLoadMessage(const QString &message, MessageKind kind)
+{
+    if (FLoadMessageScope > 0) {
+        if (FLoadMessagesShown.contains(message))
+            return;
+        FLoadMessagesShown.append(message);
+    }
+    ShowMessageBox(message, kind);
+}
+
 bool TFormQuorvi::SavePlanFile()
 {
+    if (!FPlanWritable)
+        return false;
     const Status saved
         = SaveMonthPlan(GridPlan(), VarUnit::UserDataFolder + PlanFileName(VarUnit::CurrentPlan));
     if (!saved) {
@@ -840,7 +897,7 @@ bool TFormQuorvi::SavePlanFile()
 
 bool TFormQuorvi::SaveIfModified()
 {
-    if (!PlanModified)
+    if (!PlanModified || !FPlanWritable)
         return true;
     StringGrid1->setCurrentCell(1, 1);
     return SavePlanFile();
@@ -854,11 +911,14 @@ void TFormQuorvi::ShowCurrentMonth(bool viewOnly)
     BuildMonthRows(plan);
     ShowPlan(plan);
     SetCaptionPanel(1, QStringLiteral("Dienstplan für ") + caption);
-    if (viewOnly)
+    if (viewOnly) {
+        MakePlanViewOnly();
         return;
+    }
     const Status saved
         = SaveMonthPlan(plan, VarUnit::UserDataFolder + PlanFileName(VarUnit::CurrentPlan));
     if (!saved) {
+        MakePlanViewOnly();
         ShowMessageBox(saved.message(), MessageKind::Error);
         return;
     }
@@ -872,7 +932,7 @@ void TFormQuorvi::ShowCurrentMonth(bool viewOnly)
 
 void TFormQuorvi::mPlanSaveExecute()
 {
-    if (TabSetPlans->TabIndex() < 0 || VarUnit::CurrentPlan.isEmpty())
+    if (TabSetPlans->TabIndex() < 0 || VarUnit::CurrentPlan.isEmpty() || !FPlanWritable)
         return;
     SavePlanFile();
 }
@@ -881,6 +941,7 @@ void TFormQuorvi::mPlanNewExecute()
 {
     if (!SaveIfModified())
         return;
+    LoadMessageScope messages(*this);
     TFormNew dialog(this);
     if (ExecDialog(dialog) != QDialog::Accepted)
         return;
@@ -917,7 +978,9 @@ void TFormQuorvi::mPlanDeleteExecute()
                        MessageKind::Error);
         return;
     }
-    PlanModified = false;
+    LoadMessageScope messages(*this);
+    // The deleted plan's rows are never written back.
+    MakePlanViewOnly();
     FillPlanTabs();
     if (TabSetPlans->TabCount() > 0) {
         TabSetPlans->setTabIndex(0);
@@ -935,6 +998,9 @@ void TFormQuorvi::mPlanDeleteExecute()
     TabSetYears->setTabItems(years);
     SelectTab(TabSetYears, thisYear);
     VarUnit::CurrentYear = TabCaption(TabSetYears, TabSetYears->TabIndex());
+    // No plan is left to show: the grid shows today's month as at the start, not the deleted plan.
+    if (TabSetPlans->TabIndex() < 0)
+        ShowCurrentMonth(true);
 }
 
 void TFormQuorvi::mPlanUserExecute()
@@ -954,6 +1020,10 @@ void TFormQuorvi::mPlanUserExecute()
     if (!chosen && VarUnit::CurrentUser == previousUser)
         return;
 
+    LoadMessageScope messages(*this);
+    // The previous user's plan stays on screen until the new user's plan is loaded; it must
+    // never be saved into the new user's folder.
+    MakePlanViewOnly();
     SetCaptionPanel(0, VarUnit::CurrentUser);
     SetUserFolders(VarUnit::CurrentUser);
     const Status settings = LoadUserSettings();

@@ -2,6 +2,7 @@
 
 #include "controls/VistaQuadStringGrid.h"
 #include "data/PinBoardFile.h"
+#include "gui/MessageBoxes.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -208,6 +209,9 @@ public:
     // Command states and the unsaved-changes panel.
     void Timer1Timer();
 
+    // The shown plan may be saved into its file (see FPlanWritable).
+    bool PlanWritable() const { return FPlanWritable; }
+
     // True once the program was ended from inside (user dialog cancelled without a user, or a
     // folder that could not be created).
     bool ProgramEnding() const { return FEnding; }
@@ -229,7 +233,20 @@ private:
     void EndProgram(bool writeData);
     bool SelectTab(TKorTabsControl *strip, const QString &caption);
     bool SavePlanFile();
+    // No plan file is shown: the plan on screen is never written and cannot be edited.
+    void MakePlanViewOnly();
+    // After a plan file that could not be read: its month with an empty grid, nothing to save.
+    void ShowUnreadablePlan(const QString &planId);
+    // Shows a load message, once per message while a command that loads several times runs.
+    void ShowLoadMessage(const QString &message, MessageKind kind);
+    friend class LoadMessageScope;
 
+    // The grid holds the rows of CurrentPlan as read from or written to its file, so they may
+    // be saved there. Off while no plan file is shown: before the first sign-in, after a plan
+    // file that could not be read, after the year's last plan was deleted.
+    bool FPlanWritable = false;
+    int FLoadMessageScope = 0;
+    QStringList FLoadMessagesShown;
     bool FShown = false;
     bool FEnding = false;
     bool FSkipShutdownWrites = false;

@@ -231,7 +231,7 @@ void TFormUser::btnAddClick()
                        MessageKind::Error);
         return;
     }
-    if (const QString problem = UserNameProblem(name, FUsers.encoding()); !problem.isEmpty()) {
+    if (const QString problem = NewUserNameProblem(name, FUsers.encoding()); !problem.isEmpty()) {
         ShowMessageBox(problem, MessageKind::Error);
         return;
     }
@@ -260,7 +260,8 @@ void TFormUser::btnEditClick()
                        MessageKind::Error);
         return;
     }
-    if (const QString problem = UserNameProblem(newName, FUsers.encoding()); !problem.isEmpty()) {
+    if (const QString problem = NewUserNameProblem(newName, FUsers.encoding());
+        !problem.isEmpty()) {
         ShowMessageBox(problem, MessageKind::Error);
         return;
     }

@@ -7,6 +7,7 @@
 #include "controls/KorTabsControl.h"
 #include "controls/VistaQuadButton.h"
 #include "controls/VistaQuadCheckBox.h"
+#include "data/TextFile.h"
 #include "data/TextModules.h"
 #include "data/UserSettings.h"
 #include "data/VarUnit.h"
@@ -380,6 +381,12 @@ void TFormModule::AddJob()
         = CommonDialogs::InputQuery(QStringLiteral("Hinzufügen..."), QStringLiteral("Tätigkeit:"));
     if (!text || text->trimmed().isEmpty())
         return;
+    if (const QString problem
+        = TextFile::ByteOrderMarkPrefixProblem(*text, QStringLiteral("Die Tätigkeit"));
+        !problem.isEmpty()) {
+        ShowMessageBox(problem, MessageKind::Error);
+        return;
+    }
     QStringList jobs = JobTexts();
     if (containsIgnoringCase(jobs, *text)) {
         ShowMessageBox(QStringLiteral("Die Tätigkeit ") + quoted(*text)
@@ -401,6 +408,12 @@ void TFormModule::EditJob()
         QStringLiteral("Ändern..."), QStringLiteral("Tätigkeit:"), ListBoxJob->item(index)->text());
     if (!text || text->trimmed().isEmpty())
         return;
+    if (const QString problem
+        = TextFile::ByteOrderMarkPrefixProblem(*text, QStringLiteral("Die Tätigkeit"));
+        !problem.isEmpty()) {
+        ShowMessageBox(problem, MessageKind::Error);
+        return;
+    }
     QStringList jobs = JobTexts();
     // The entry itself counts, so a change of case alone is refused as well.
     if (containsIgnoringCase(jobs, *text)) {

@@ -18,6 +18,7 @@
 #include "output/ContactSheet.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -548,6 +549,8 @@ void TestContacts::captionsDialog_data()
     QTest::newRow("reset, then OK") << "reset ok" << defaults;
     QTest::newRow("suggestion with its blank") << "pick ok" << picked;
     QTest::newRow("typed with a colon") << "type ok" << typed;
+    // The arrow keys move between rows and leave every value as it was.
+    QTest::newRow("arrow keys") << "arrows ok" << own;
 }
 
 void TestContacts::captionsDialog()
@@ -580,6 +583,23 @@ void TestContacts::captionsDialog()
             QCOMPARE(combo->count(), 15);
             QCOMPARE(combo->itemText(14), QStringLiteral("Geburtstag"));
             combo->setCurrentIndex(2);
+        } else if (action.startsWith(QStringLiteral("arrows"))) {
+            grid->setFocus();
+            grid->setCurrentCell(0, 1);
+            grid->edit(grid->model()->index(0, 1));
+            auto *combo = qobject_cast<QComboBox *>(grid->Editor());
+            QVERIFY(combo);
+            QTest::keyClick(combo->lineEdit(), Qt::Key_Down);
+            QCOMPARE(grid->currentRow(), 1);
+            for (const auto &[key, row] :
+                 { std::pair { Qt::Key_Down, 2 }, std::pair { Qt::Key_Up, 1 } }) {
+                // The key goes to the row's editor where one is open, else to the list.
+                auto *editor = qobject_cast<QComboBox *>(grid->Editor());
+                QTest::keyClick(editor ? static_cast<QWidget *>(editor->lineEdit()) : grid, key);
+                QCOMPARE(grid->currentRow(), row);
+            }
+            for (int row = 0; row < 3; ++row)
+                QCOMPARE(grid->value(row), QStringLiteral("A%1").arg(row + 1));
         } else {
             grid->setFocus();
             grid->setCurrentCell(3, 1);

@@ -4,6 +4,7 @@
 #include "controls/KorPopupMenu.h"
 #include "controls/KorToolBar.h"
 
+#include <QCursor>
 #include <QSignalSpy>
 #include <QStyleOptionMenuItem>
 #include <QTest>
@@ -52,6 +53,7 @@ private Q_SLOTS:
     void itemHints();
     void mainMenu();
     void toolBar();
+    void toolButtonHoverFollowsPointer();
 };
 
 void TestKorMenus::designerSets_data()
@@ -274,6 +276,25 @@ void TestKorMenus::toolBar()
     const int half = notesImage.height() / 2;
     QCOMPARE(notesImage.pixelColor(notesImage.width() / 2, half - 1), Silver.ItemDownColor2);
     QCOMPARE(notesImage.pixelColor(notesImage.width() / 2, half), Silver.ItemDownColor3);
+}
+
+// A drop-down button whose menu closed away from it still counts as under the mouse until the
+// mouse passes again; its look follows the mouse.
+void TestKorMenus::toolButtonHoverFollowsPointer()
+{
+    TKorToolBar bar;
+    QAction *print = bar.addAction(RedIcon(), QStringLiteral("Drucken"));
+    bar.resize(300, 50);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QWidget *button = bar.widgetForAction(print);
+    button->setAttribute(Qt::WA_UnderMouse, true);
+    const QPoint top(button->width() / 2, 0);
+
+    QCursor::setPos(button->mapToGlobal(QPoint(button->width() / 2, button->height() / 2)));
+    QCOMPARE(button->grab().toImage().pixelColor(top), Silver.ItemHoverFrame);
+    QCursor::setPos(bar.mapToGlobal(QPoint(295, 25)));
+    QCOMPARE(button->grab().toImage().pixelColor(top), Silver.ToolBarBackColor);
 }
 
 QTEST_MAIN(TestKorMenus)

@@ -155,6 +155,13 @@ void TestHolidays::holidayName_data()
     QTest::newRow("Befreiung 2020, Hamburg") << QDate(2020, 5, 8) << 6 << "";
     QTest::newRow("Befreiung 2021, Berlin") << QDate(2021, 5, 8) << 3 << "";
     QTest::newRow("Befreiung 2030, Berlin") << QDate(2030, 5, 8) << 3 << "";
+    QTest::newRow("Volksaufstand 2028, Berlin")
+        << QDate(2028, 6, 17) << 3 << "Jahrestag des Volksaufstandes";
+    QTest::newRow("Volksaufstand 2028, all")
+        << QDate(2028, 6, 17) << 17 << "Jahrestag des Volksaufstandes";
+    QTest::newRow("Volksaufstand 2028, Hamburg") << QDate(2028, 6, 17) << 6 << "";
+    QTest::newRow("Volksaufstand 2027, Berlin") << QDate(2027, 6, 17) << 3 << "";
+    QTest::newRow("Volksaufstand 2029, Berlin") << QDate(2029, 6, 17) << 3 << "";
 }
 
 void TestHolidays::holidayName()

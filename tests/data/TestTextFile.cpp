@@ -19,6 +19,8 @@ private Q_SLOTS:
     void byteOrderMarksKept_data();
     void byteOrderMarksKept();
     void failedWriteKeepsOldFile();
+    void firstLineLikeByteOrderMark_data();
+    void firstLineLikeByteOrderMark();
 };
 
 void TestTextFile::cp1252RoundTrip_data()
@@ -104,6 +106,50 @@ void TestTextFile::failedWriteKeepsOldFile()
     QByteArray bytes;
     QVERIFY(FileIo::readAll(path, bytes).ok());
     QCOMPARE(bytes, QByteArray("Anna\r\n"));
+}
+
+void TestTextFile::firstLineLikeByteOrderMark_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<bool>("refused");
+    const int cp1252 = int(TextEncoding::Cp1252);
+    QTest::newRow("utf-16 le mark") << QStringLiteral("ÿþAnna") << cp1252 << true;
+    QTest::newRow("utf-16 be mark") << QStringLiteral("þÿAnna") << cp1252 << true;
+    QTest::newRow("utf-8 mark") << QStringLiteral("ï»¿Büro") << cp1252 << true;
+    QTest::newRow("only part of a mark") << QStringLiteral("ï»Büro") << cp1252 << false;
+    QTest::newRow("mark characters later") << QStringLiteral("Annaÿþ") << cp1252 << false;
+    QTest::newRow("file with its own mark")
+        << QStringLiteral("ÿþAnna") << int(TextEncoding::Utf8Bom) << false;
+}
+
+// A first line whose bytes form a byte-order mark would turn the whole file into another
+// encoding when read back; such a save is refused and the file stays as it was.
+void TestTextFile::firstLineLikeByteOrderMark()
+{
+    QFETCH(QString, first);
+    QFETCH(int, encoding);
+    QFETCH(bool, refused);
+    TempHome home;
+    const QString path = home.filePath(QStringLiteral("user.dat"));
+    const QByteArray old("Anna\r\nBernd\r\n");
+    QVERIFY(FileIo::writeAll(path, old).ok());
+
+    const QStringList lines { first, QStringLiteral("Bernd"), QStringLiteral("Spätdienst") };
+    const Status status = TextFile::write(path, lines, TextEncoding(encoding));
+    QByteArray bytes;
+    QVERIFY(FileIo::readAll(path, bytes).ok());
+    if (refused) {
+        QVERIFY(!status.ok());
+        QVERIFY2(status.message().contains(QStringLiteral("\"user.dat\"")),
+                 qPrintable(status.message()));
+        QCOMPARE(bytes, old);
+    } else {
+        QVERIFY2(status.ok(), qPrintable(status.message()));
+        const TextDocument document = TextFile::parse(bytes);
+        QCOMPARE(document.lines, lines);
+        QCOMPARE(int(document.encoding), encoding);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTextFile)

@@ -21,6 +21,7 @@ private Q_SLOTS:
     void nameProblems_data();
     void nameProblems();
     void nameCheckFollowsEncoding();
+    void newNamesMustNotStartLikeByteOrderMark();
 };
 
 static QString fixture(const QString &name)
@@ -190,6 +191,19 @@ void TestUserList::nameCheckFollowsEncoding()
     QVERIFY(UserNameProblem(QStringLiteral("Ann\U0001F600"), TextEncoding::Utf16LeBom).isEmpty());
     QVERIFY(!UserNameProblem(QString(QStringLiteral("Ann") + QChar(0xD800)), TextEncoding::Utf8Bom)
                  .isEmpty());
+}
+
+void TestUserList::newNamesMustNotStartLikeByteOrderMark()
+{
+    for (const QString &name :
+         { QStringLiteral("ÿþAnna"), QStringLiteral("þÿAnna"), QStringLiteral("ï»¿Anna") }) {
+        const QString problem = NewUserNameProblem(name);
+        QVERIFY2(problem.contains(QStringLiteral("darf nicht mit den Zeichen")), qPrintable(name));
+        // A list that already holds such a name (not first in a hand-edited file) keeps it.
+        QVERIFY(UserNameProblem(name).isEmpty());
+    }
+    QVERIFY(NewUserNameProblem(QStringLiteral("Annaÿþ")).isEmpty());
+    QVERIFY(NewUserNameProblem(QStringLiteral("a/b")).contains(QStringLiteral("keines der")));
 }
 
 QTEST_GUILESS_MAIN(TestUserList)

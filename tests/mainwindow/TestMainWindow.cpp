@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -53,6 +54,31 @@ bool WritePlan(const QString &folder, const QString &planId)
     TMonthPlan plan;
     return BuildMonthRows(plan, planId, 0)
         && SaveMonthPlan(plan, folder + PlanFileName(planId)).ok();
+}
+
+// A plan of the month as the program writes it, cut short as an interrupted copy leaves it.
+QByteArray WriteDamagedPlan(const QString &folder, const QString &planId)
+{
+    TMonthPlan plan;
+    if (!BuildMonthRows(plan, planId, 0))
+        return {};
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!SaveMonthPlan(plan, buffer).ok())
+        return {};
+    const QByteArray cut = buffer.data().left(buffer.data().size() / 2);
+    return WriteBytes(folder + PlanFileName(planId), cut) ? cut : QByteArray();
+}
+
+// The error messages shown so far (the note about a missing printer aside).
+QStringList LoadErrors()
+{
+    QStringList errors;
+    for (const QString &text : ModalAnswers::shownTexts()) {
+        if (text.startsWith(QStringLiteral("Fehlermeldung: ")))
+            errors.append(text);
+    }
+    return errors;
 }
 
 QStringList Captions(const TKorTabsControl *strip)
@@ -89,7 +115,11 @@ private Q_SLOTS:
     void planThatCannotBeDeletedStays();
     void newPlanIsWrittenAndShown();
     void damagedDayLineIsRepairedOnScreenOnly();
-    void unreadablePlanKeepsShownPlan();
+    void unreadablePlanIsShownEmptyAndNeverWritten();
+    void damagedPlanIsNeverWritten_data();
+    void damagedPlanIsNeverWritten();
+    void commandKeysDoNotEdit_data();
+    void commandKeysDoNotEdit();
     void planThatCannotBeWrittenStaysOnScreen();
     void closeQuestion_data();
     void closeQuestion();
@@ -560,7 +590,7 @@ void TestMainWindow::damagedDayLineIsRepairedOnScreenOnly()
     QCOMPARE(saved.cell(0, 2), QStringLiteral("02 Fr"));
 }
 
-void TestMainWindow::unreadablePlanKeepsShownPlan()
+void TestMainWindow::unreadablePlanIsShownEmptyAndNeverWritten()
 {
     auto window = m_harness.NewWindow();
     m_harness.PrepareUser(QStringLiteral("Anna"));
@@ -571,6 +601,7 @@ void TestMainWindow::unreadablePlanKeepsShownPlan()
     QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("01.2015"));
 
     window->StringGrid1->setCells(1, 4, QStringLiteral("K"));
+    window->PlanModified = true;
     ModalAnswers::queueButton(ModalAnswers::Button::Ok);
     window->TabSetPlans->setTabIndex(1);
 
@@ -578,16 +609,208 @@ void TestMainWindow::unreadablePlanKeepsShownPlan()
     QVERIFY(ModalAnswers::shownTexts().at(0).startsWith(QStringLiteral("Fehlermeldung: ")));
     QVERIFY(ModalAnswers::shownTexts().at(0).contains(
         QStringLiteral("Fehlerhafte Datei: \"02.2015.dpl\"")));
-    // The grid still shows January, so January stays the plan that a save writes.
-    QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("01.2015"));
-    QCOMPARE(window->CapPlan->Caption(), QStringLiteral("Dienstplan für Januar 2015"));
-    window->PlanModified = true;
-    window->SaveIfModified();
-    QCOMPARE(ReadBytes(damaged), QByteArray("abc\r\n7\r\n"));
+    // January's change was written before the switch.
     TMonthPlan january;
     QVERIFY(
         LoadMonthPlan(january, VarUnit::UserDataFolder + QStringLiteral("01.2015.dpl")).loaded());
     QCOMPARE(january.cell(1, 4), QStringLiteral("K"));
+
+    // Tab, caption, grid and status bar agree: February, with nothing shown of it.
+    QCOMPARE(TabCaption(window->TabSetPlans, window->TabSetPlans->TabIndex()),
+             QStringLiteral("Februar 2015"));
+    QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("02.2015"));
+    QCOMPARE(window->CapPlan->Caption(), QStringLiteral("Dienstplan für Februar 2015"));
+    QCOMPARE(window->StringGrid1->RowCount(), 1);
+    QCOMPARE(window->StatusCap5->Caption(), QStringLiteral("Stunden: 0,00"));
+    QVERIFY(!window->PlanModified);
+    QVERIFY(!window->PlanWritable());
+    window->Timer1Timer();
+    QVERIFY(!window->mPlanSave->isEnabled());
+    QVERIFY(!window->tbSave->isEnabled());
+    // The damaged plan can still be deleted.
+    QVERIFY(window->mPlanDelete->isEnabled());
+
+    window->mPlanSaveExecute();
+    QVERIFY(window->SaveIfModified());
+    QCOMPARE(ReadBytes(damaged), QByteArray("abc\r\n7\r\n"));
+
+    // Back to January, which loads and saves as before.
+    window->TabSetPlans->setTabIndex(0);
+    QVERIFY(window->PlanWritable());
+    QCOMPARE(window->StringGrid1->Cells(1, 4), QStringLiteral("K"));
+    QCOMPARE(ModalAnswers::shownTexts().size(), 1);
+}
+
+void TestMainWindow::damagedPlanIsNeverWritten_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("sign-in, only the damaged plan") << "sign-in";
+    QTest::newRow("sign-in, an earlier plan shown first") << "sign-in after February";
+    QTest::newRow("first show") << "first show";
+    QTest::newRow("tab change") << "tab change";
+    QTest::newRow("new plan") << "new plan";
+    QTest::newRow("user switch") << "user switch";
+}
+
+// Whatever path leads to a plan file that cannot be read, nothing is ever saved into it:
+// neither the empty month nor the rows of the plan shown before.
+void TestMainWindow::damagedPlanIsNeverWritten()
+{
+    QFETCH(QString, path);
+    const QString anna = QStringLiteral("Anna");
+    const QString folder = VarUnit::DataFolder + anna + u'/';
+    QString damagedId = QStringLiteral("03.2015");
+    std::unique_ptr<TFormQuorvi> window;
+    auto queueLoadError = [] {
+        ModalAnswers::queueButton(ModalAnswers::Button::Ok);
+    };
+
+    if (path == QLatin1String("first show")) {
+        // A user whose folders are set before the window shows its first plan.
+        m_harness.PrepareUser(anna);
+        QVERIFY(!WriteDamagedPlan(folder, damagedId).isEmpty());
+        queueLoadError();
+        window = m_harness.NewWindow(true);
+    } else {
+        window = m_harness.NewWindow();
+        m_harness.PrepareUser(anna, MainWindowHarness::UserFolders::Keep);
+    }
+    QByteArray damaged = ReadBytes(folder + PlanFileName(damagedId));
+
+    if (path == QLatin1String("sign-in")) {
+        damaged = WriteDamagedPlan(folder, damagedId);
+        queueLoadError();
+        m_harness.SignIn(*window, anna);
+    } else if (path == QLatin1String("sign-in after February")) {
+        QVERIFY(WritePlan(folder, QStringLiteral("02.2015")));
+        damaged = WriteDamagedPlan(folder, damagedId);
+        queueLoadError();
+        m_harness.SignIn(*window, anna);
+    } else if (path == QLatin1String("tab change")) {
+        QVERIFY(WritePlan(folder, QStringLiteral("01.2015")));
+        damagedId = QStringLiteral("02.2015");
+        damaged = WriteDamagedPlan(folder, damagedId);
+        m_harness.SignIn(*window, anna);
+        QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("01.2015"));
+        queueLoadError();
+        window->TabSetPlans->setTabIndex(1);
+    } else if (path == QLatin1String("new plan")) {
+        QVERIFY(WritePlan(folder, QStringLiteral("03.2015")));
+        damagedId = QStringLiteral("01.2015");
+        damaged = WriteDamagedPlan(folder, damagedId);
+        queueLoadError();
+        m_harness.SignIn(*window, anna);
+        QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("03.2015"));
+        QCOMPARE(LoadErrors().size(), 1);
+        ModalAnswers::reset();
+        // Filling the strips for the new plan loads January twice; it is reported once.
+        ModalAnswers::queueDialogHandler([](QDialog &dialog) {
+            auto &form = static_cast<TFormNew &>(dialog);
+            form.ComboBoxMon->setCurrentIndex(3);
+            form.btnOK->Click();
+        });
+        queueLoadError();
+        window->mPlanNewExecute();
+        QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("04.2015"));
+        QVERIFY(window->PlanWritable());
+        QCOMPARE(LoadErrors().size(), 1);
+        ModalAnswers::reset();
+        // Going back to the damaged plan shows it empty, as every other path does.
+        queueLoadError();
+        window->TabSetPlans->setTabIndex(0);
+    } else if (path == QLatin1String("user switch")) {
+        m_harness.PrepareUser(QStringLiteral("Bernd"), MainWindowHarness::UserFolders::Keep);
+        const QString berndFolder = VarUnit::DataFolder + QStringLiteral("Bernd/");
+        QVERIFY(WritePlan(berndFolder, QStringLiteral("03.2015")));
+        m_harness.SignIn(*window, QStringLiteral("Bernd"));
+        window->StringGrid1->setCells(1, 6, QStringLiteral("Bernds Dienst"));
+        window->PlanModified = true;
+        damaged = WriteDamagedPlan(folder, damagedId);
+        queueLoadError();
+        m_harness.SignIn(*window, anna);
+        TMonthPlan bernd;
+        QVERIFY(LoadMonthPlan(bernd, berndFolder + QStringLiteral("03.2015.dpl")).loaded());
+        QCOMPARE(bernd.cell(1, 6), QStringLiteral("Bernds Dienst"));
+    }
+    QVERIFY(!damaged.isEmpty());
+    const QString damagedPath = folder + PlanFileName(damagedId);
+    QCOMPARE(ReadBytes(damagedPath), damaged);
+
+    // One error, one message.
+    QCOMPARE(LoadErrors().size(), 1);
+    QVERIFY2(LoadErrors().at(0).contains(u'"' + PlanFileName(damagedId) + u'"'),
+             qPrintable(LoadErrors().at(0)));
+    QCOMPARE(VarUnit::CurrentPlan, damagedId);
+    QCOMPARE(window->CapPlan->Caption(),
+             QStringLiteral("Dienstplan für ") + PlanCaption(damagedId));
+    QVERIFY(!window->PlanModified);
+    QVERIFY(!window->PlanWritable());
+    window->Timer1Timer();
+    QVERIFY(!window->mPlanSave->isEnabled());
+
+    // Ctrl+S, typing into the grid, a save before a switch and closing write nothing.
+    QApplication::setActiveWindow(window.get());
+    window->StringGrid1->setFocus();
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    window->mPlanSaveExecute();
+    QTest::keyClicks(window->StringGrid1, QStringLiteral("F"));
+    window->mEditPasteExecute();
+    QVERIFY(!window->PlanModified);
+    QVERIFY(window->SaveIfModified());
+    ModalAnswers::queueButton(ModalAnswers::Button::Yes);
+    QVERIFY(window->close());
+    window.reset();
+    QCOMPARE(ReadBytes(damagedPath), damaged);
+}
+
+void TestMainWindow::commandKeysDoNotEdit_data()
+{
+    QTest::addColumn<int>("col");
+    for (int col = 1; col <= 6; ++col)
+        QTest::addRow("column %d", col) << col;
+}
+
+// Releasing the S of Ctrl+S (and then Ctrl) is a command, not typing: the fills do not run
+// again and the plan is not marked changed right after it was saved.
+void TestMainWindow::commandKeysDoNotEdit()
+{
+    QFETCH(int, col);
+    auto window = m_harness.NewWindow();
+    m_harness.PrepareUser(QStringLiteral("Anna"));
+    QVERIFY(WritePlan(VarUnit::UserDataFolder, QStringLiteral("03.2015")));
+    QVERIFY(WriteBytes(VarUnit::UserDataFolder + QStringLiteral("user.ini"),
+                       "[MODUL]\r\nShift=1\r\nJob=1\r\n[HOURS]\r\nAuto=1\r\n"));
+    QVERIFY(WriteBytes(VarUnit::UserDataFolder + QStringLiteral("job.tmd"), "Büro\r\n"));
+    m_harness.SignIn(*window, QStringLiteral("Anna"));
+    QApplication::setActiveWindow(window.get());
+
+    TVistaQuadStringGrid *grid = window->StringGrid1;
+    const QStringList texts = { QStringLiteral("F"),     QStringLiteral("08:00 - 16:30 Uhr"),
+                                QStringLiteral("00:30"), QStringLiteral("Bü"),
+                                QStringLiteral("7,50"),  QStringLiteral("Notiz") };
+    for (int c = 1; c <= 6; ++c)
+        grid->setCells(c, 3, texts.at(c - 1));
+    window->PlanModified = true;
+    QVERIFY(grid->setCurrentCell(col, 3));
+    grid->setFocus();
+    QTRY_VERIFY(grid->hasFocus());
+    window->Timer1Timer();
+    QVERIFY(window->mPlanSave->isEnabled());
+
+    QTest::keyClick(grid, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!window->PlanModified);
+    for (int c = 1; c <= 6; ++c)
+        QCOMPARE(grid->Cells(c, 3), texts.at(c - 1));
+    TMonthPlan saved;
+    QVERIFY(LoadMonthPlan(saved, VarUnit::UserDataFolder + QStringLiteral("03.2015.dpl")).loaded());
+    QCOMPARE(saved.cell(col, 3), texts.at(col - 1));
+    // The keys alone, as typing, still run the fills.
+    if (col == 3) {
+        QTest::keyClick(grid, Qt::Key_Right);
+        QTest::keyClick(grid, Qt::Key_Left);
+        QVERIFY(window->PlanModified);
+        QCOMPARE(grid->Cells(5, 3), QStringLiteral("8,00"));
+    }
 }
 
 void TestMainWindow::planThatCannotBeWrittenStaysOnScreen()
@@ -756,6 +979,19 @@ void TestMainWindow::editCommandsFollowGridFocus()
 {
     auto window = m_harness.NewWindow();
     QApplication::setActiveWindow(window.get());
+    // Before the first sign-in the month on screen is no plan file: nothing in it can change.
+    window->StringGrid1->setCurrentCell(1, 3);
+    window->StringGrid1->setCells(1, 3, QStringLiteral("F"));
+    window->StringGrid1->setFocus();
+    QTRY_VERIFY(window->StringGrid1->hasFocus());
+    window->Timer1Timer();
+    QVERIFY(!window->mEditCut->isEnabled());
+    QVERIFY(window->mEditCopy->isEnabled());
+    QVERIFY(!window->mEditDelete->isEnabled());
+
+    TMonthPlan march;
+    QVERIFY(BuildMonthRows(march, QStringLiteral("03.2015"), 0));
+    window->ShowPlan(march);
     window->StringGrid1->setCurrentCell(1, 3);
     window->StringGrid1->setCells(1, 3, QStringLiteral("F"));
     window->StringGrid1->setFocus();
