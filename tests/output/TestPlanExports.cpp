@@ -198,6 +198,8 @@ private Q_SLOTS:
     void exportFileNames();
     void failedExportKeepsTheOldFile_data();
     void failedExportKeepsTheOldFile();
+    void failingDevice_data();
+    void failingDevice();
 };
 
 void TestPlanExports::excelMatchesHandWrittenSheet()
@@ -425,8 +427,8 @@ void TestPlanExports::failedExportKeepsTheOldFile_data()
 
     for (const QString &format : { QStringLiteral("xls"), QStringLiteral("rtf") }) {
         for (const QString &failure :
-             { QStringLiteral("file size limit"), QStringLiteral("missing folder"),
-               QStringLiteral("folder of that name"), QStringLiteral("failing device") })
+             { QStringLiteral("file size limit"), QStringLiteral("read-only folder"),
+               QStringLiteral("missing folder"), QStringLiteral("folder of that name") })
             QTest::addRow("%s, %s", qPrintable(format), qPrintable(failure)) << format << failure;
     }
 }
@@ -436,51 +438,77 @@ void TestPlanExports::failedExportKeepsTheOldFile()
     QFETCH(QString, format);
     QFETCH(QString, failure);
     const ExportPlanRequest request = monthPlan(QStringLiteral("03.2015"));
-    const auto exportTo = [&](const QString &path) {
-        return format == QLatin1String("xls") ? ExportPlanToExcel(request, path)
-                                              : ExportPlanToRtf(request, path);
+    const auto exportTo = [&](const QString &target) {
+        return format == QLatin1String("xls") ? ExportPlanToExcel(request, target)
+                                              : ExportPlanToRtf(request, target);
     };
 
-    if (failure == QLatin1String("failing device")) {
-        FailingDevice device(100);
-        const Status status = format == QLatin1String("xls") ? ExportPlanToExcel(request, device)
-                                                             : ExportPlanToRtf(request, device);
-        QVERIFY(!status.ok());
-        QVERIFY(!status.message().isEmpty());
-        return;
-    }
-
     TempHome home;
-    QString path = home.filePath(QStringLiteral("Plan.") + format);
+    const QDir folder(home.filePath(QStringLiteral("Ablage")));
+    QVERIFY(folder.mkpath(QStringLiteral(".")));
+    const QString oldPath = folder.filePath(QStringLiteral("Plan.") + format);
     const QByteArray old("an older file of that name\r\n");
+    QVERIFY(FileIo::writeAll(oldPath, old).ok());
+
+    QString path = oldPath;
+    Status status = Status::success();
     if (failure == QLatin1String("file size limit")) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.write(old) == old.size());
-        file.close();
         const FileSizeLimit limit(1000);
         if (!limit.isActive())
             QSKIP("no file size limits on this system");
-        const Status status = exportTo(path);
-        QVERIFY(!status.ok());
-        QCOMPARE(
-            status.message(),
-            QStringLiteral("Die Datei \"Plan.%1\" konnte nicht gespeichert werden!").arg(format));
+        status = exportTo(path);
+    } else if (failure == QLatin1String("read-only folder")) {
+        const auto permissions = QFile::permissions(folder.path());
+        QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+        QFile probe(folder.filePath(QStringLiteral("probe")));
+        const bool enforced = !probe.open(QIODevice::WriteOnly);
+        if (enforced)
+            status = exportTo(path);
+        else
+            probe.remove();
+        QVERIFY(QFile::setPermissions(folder.path(), permissions));
+        if (!enforced)
+            QSKIP("this user may write into read-only folders");
     } else if (failure == QLatin1String("missing folder")) {
         path = home.filePath(QStringLiteral("fehlt/Plan.") + format);
-        QVERIFY(!exportTo(path).ok());
-        QVERIFY(!QFile::exists(path));
-        return;
+        status = exportTo(path);
+        QVERIFY(!QFileInfo::exists(path));
     } else {
-        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Plan.") + format));
-        QVERIFY(!exportTo(path).ok());
-        QVERIFY(QFileInfo(path).isDir());
+        path = folder.filePath(QStringLiteral("Ordner.") + format);
+        QVERIFY(folder.mkdir(QFileInfo(path).fileName()));
+        status = exportTo(path);
         QVERIFY(QDir(path).isEmpty());
-        return;
     }
-    QCOMPARE(fileBytes(path), old);
-    QCOMPARE(QDir(home.path()).entryList(QDir::Files | QDir::Hidden),
-             QStringList(QStringLiteral("Plan.") + format));
+
+    QVERIFY(!status.ok());
+    QCOMPARE(status.message(),
+             QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden!")
+                 .arg(QFileInfo(path).fileName()));
+    QCOMPARE(fileBytes(oldPath), old);
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden),
+             QStringList(QFileInfo(oldPath).fileName()));
+}
+
+void TestPlanExports::failingDevice_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("capacity");
+    QTest::newRow("xls, nothing written") << QStringLiteral("xls") << 0;
+    QTest::newRow("xls, stops in the middle") << QStringLiteral("xls") << 1000;
+    QTest::newRow("rtf, nothing written") << QStringLiteral("rtf") << 0;
+    QTest::newRow("rtf, stops in the middle") << QStringLiteral("rtf") << 1000;
+}
+
+void TestPlanExports::failingDevice()
+{
+    QFETCH(QString, format);
+    QFETCH(int, capacity);
+    const ExportPlanRequest request = monthPlan(QStringLiteral("03.2015"));
+    FailingDevice device(capacity);
+    const Status status = format == QLatin1String("xls") ? ExportPlanToExcel(request, device)
+                                                         : ExportPlanToRtf(request, device);
+    QVERIFY(!status.ok());
+    QVERIFY(!status.message().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestPlanExports)
