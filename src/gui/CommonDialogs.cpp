@@ -71,8 +71,10 @@ std::optional<QString> GetSaveFileName(const QString &title, const QString &fold
     const auto scripted = scriptedText(title, fileName, answered);
     if (answered)
         return scripted;
+    // The commands ask about an existing file themselves, after adding the extension.
     return nonEmpty(QFileDialog::getSaveFileName(QApplication::activeWindow(), title,
-                                                 QDir(folder).filePath(fileName), filter));
+                                                 QDir(folder).filePath(fileName), filter, nullptr,
+                                                 QFileDialog::DontConfirmOverwrite));
 }
 
 std::optional<QString> GetOpenFileName(const QString &title, const QString &folder,

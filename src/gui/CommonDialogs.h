@@ -15,7 +15,7 @@ std::optional<QString> InputQuery(const QString &title, const QString &prompt,
 
 std::optional<QColor> ChooseColor(const QColor &initial);
 
-// filter in Qt form, e.g. "Excel-Tabelle (*.xls)".
+// filter in Qt form, e.g. "Excel-Tabelle (*.xls)". The caller asks before overwriting a file.
 std::optional<QString> GetSaveFileName(const QString &title, const QString &folder,
                                        const QString &fileName, const QString &filter);
 std::optional<QString> GetOpenFileName(const QString &title, const QString &folder,

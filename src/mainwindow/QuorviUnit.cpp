@@ -33,6 +33,7 @@
 #include "mainwindow/NewUnit.h"
 #include "mainwindow/UserUnit.h"
 #include "modules/ModuleUnit.h"
+#include "outputwindows/ExportCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -1098,9 +1099,22 @@ void TFormQuorvi::mKorOnlineExecute()
     QDesktopServices::openUrl(QUrl(MakerInfo::WebAddress()));
 }
 
+void TFormQuorvi::mExportExelExecute()
+{
+    if (!FPlanWritable || !SaveIfModified())
+        return;
+    ExportPlanToExcelCommand({ GridPlan(), VarUnit::CurrentPlan, VarUnit::CurrentUser });
+}
+
+void TFormQuorvi::mExportWordExecute()
+{
+    if (!FPlanWritable || !SaveIfModified())
+        return;
+    ExportPlanToRtfCommand({ GridPlan(), VarUnit::CurrentPlan, VarUnit::CurrentUser });
+}
+
 // The commands of windows that are not built yet do nothing.
-void TFormQuorvi::mExportExelExecute() { }
-void TFormQuorvi::mExportWordExecute() { }
+
 void TFormQuorvi::mPlanPrintExecute() { }
 void TFormQuorvi::mProofExecute() { }
 void TFormQuorvi::mYearPlanExecute() { }

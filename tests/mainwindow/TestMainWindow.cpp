@@ -120,6 +120,7 @@ private Q_SLOTS:
     void damagedPlanIsNeverWritten();
     void commandKeysDoNotEdit_data();
     void commandKeysDoNotEdit();
+    void exportsSaveFirstAndWriteTheShownPlan();
     void planThatCannotBeWrittenStaysOnScreen();
     void closeQuestion_data();
     void closeQuestion();
@@ -761,6 +762,34 @@ void TestMainWindow::damagedPlanIsNeverWritten()
     QVERIFY(window->close());
     window.reset();
     QCOMPARE(ReadBytes(damagedPath), damaged);
+}
+
+void TestMainWindow::exportsSaveFirstAndWriteTheShownPlan()
+{
+    auto window = m_harness.NewWindow();
+    m_harness.PrepareUser(QStringLiteral("Anna"));
+    QVERIFY(WritePlan(VarUnit::UserDataFolder, QStringLiteral("03.2015")));
+    m_harness.SignIn(*window, QStringLiteral("Anna"));
+    window->StringGrid1->setCells(4, 2, QStringLiteral("Büro"));
+    window->PlanModified = true;
+
+    const QString xls = m_harness.Home()->filePath(QStringLiteral("Plan"));
+    ModalAnswers::queueText(xls);
+    ModalAnswers::queueButton(ModalAnswers::Button::No); // not shown now
+    window->mExportExelExecute();
+    QVERIFY(!window->PlanModified);
+    TMonthPlan saved;
+    QVERIFY(LoadMonthPlan(saved, VarUnit::UserDataFolder + QStringLiteral("03.2015.dpl")).loaded());
+    QCOMPARE(saved.cell(4, 2), QStringLiteral("Büro"));
+    QVERIFY(ReadBytes(xls + QStringLiteral(".xls")).contains("B\xFCro"));
+
+    const QString rtf = m_harness.Home()->filePath(QStringLiteral("Plan"));
+    ModalAnswers::queueText(rtf);
+    ModalAnswers::queueButton(ModalAnswers::Button::No);
+    window->mExportWordExecute();
+    const QByteArray document = ReadBytes(rtf + QStringLiteral(".rtf"));
+    QVERIFY(document.contains("B\xFCro"));
+    QVERIFY(document.contains("Anna"));
 }
 
 void TestMainWindow::commandKeysDoNotEdit_data()
