@@ -77,6 +77,27 @@ std::optional<QString> GetSaveFileName(const QString &title, const QString &fold
                                                  QFileDialog::DontConfirmOverwrite));
 }
 
+std::optional<QString> GetSaveFileNameOfType(const QString &title, const QString &folder,
+                                             const QString &fileName, const QString &filter,
+                                             int &type)
+{
+    bool answered = false;
+    const auto scripted = scriptedText(title, fileName, answered);
+    if (answered) {
+        if (const auto chosenType = ModalAnswers::takeFileType())
+            type = *chosenType;
+        return scripted;
+    }
+    const QStringList entries = filter.split(QStringLiteral(";;"));
+    QString selected = entries.value(type - 1);
+    const auto chosen = nonEmpty(QFileDialog::getSaveFileName(
+        QApplication::activeWindow(), title, QDir(folder).filePath(fileName), filter, &selected,
+        QFileDialog::DontConfirmOverwrite));
+    if (chosen && entries.contains(selected))
+        type = static_cast<int>(entries.indexOf(selected)) + 1;
+    return chosen;
+}
+
 std::optional<QString> GetOpenFileName(const QString &title, const QString &folder,
                                        const QString &filter)
 {

@@ -18,6 +18,11 @@ std::optional<QColor> ChooseColor(const QColor &initial);
 // filter in Qt form, e.g. "Excel-Tabelle (*.xls)". The caller asks before overwriting a file.
 std::optional<QString> GetSaveFileName(const QString &title, const QString &folder,
                                        const QString &fileName, const QString &filter);
+// The same with a filter of several types ("A (*.a);;B (*.b)"): type is the entry shown first and
+// returns the one the user chose, counted from 1.
+std::optional<QString> GetSaveFileNameOfType(const QString &title, const QString &folder,
+                                             const QString &fileName, const QString &filter,
+                                             int &type);
 std::optional<QString> GetOpenFileName(const QString &title, const QString &folder,
                                        const QString &filter);
 std::optional<QString> GetExistingFolder(const QString &title, bool allowNewFolder = true);

@@ -13,6 +13,7 @@ struct State
     QQueue<std::optional<QString>> texts;
     QQueue<std::optional<QColor>> colors;
     QQueue<DialogHandler> dialogs;
+    QQueue<int> fileTypes;
     QStringList shown;
     bool strict = false;
 };
@@ -38,6 +39,18 @@ void queueText(const std::optional<QString> &text)
 void queueColor(const std::optional<QColor> &color)
 {
     state().colors.enqueue(color);
+}
+
+void queueFileType(int type)
+{
+    state().fileTypes.enqueue(type);
+}
+
+std::optional<int> takeFileType()
+{
+    if (state().fileTypes.isEmpty())
+        return std::nullopt;
+    return state().fileTypes.dequeue();
 }
 
 void queueDialogHandler(DialogHandler handler)
@@ -106,6 +119,7 @@ void reset()
     s.texts.clear();
     s.colors.clear();
     s.dialogs.clear();
+    s.fileTypes.clear();
     s.shown.clear();
 }
 

@@ -19,6 +19,8 @@ enum class Button { Ok, Yes, No, Cancel };
 void queueButton(Button button);
 void queueText(const std::optional<QString> &text); // nullopt: the dialog was cancelled
 void queueColor(const std::optional<QColor> &color);
+// The file type (1 for the filter's first entry) that the next save dialog answers with.
+void queueFileType(int type);
 // Works one of the program's own dialogs (see ExecDialog) in place of a person.
 using DialogHandler = std::function<void(QDialog &)>;
 void queueDialogHandler(DialogHandler handler);
@@ -26,6 +28,7 @@ void queueDialogHandler(DialogHandler handler);
 std::optional<Button> takeButton();
 std::optional<std::optional<QString>> takeText();
 std::optional<std::optional<QColor>> takeColor();
+std::optional<int> takeFileType();
 std::optional<DialogHandler> takeDialogHandler();
 
 // Every message, question and input prompt shown or answered, in order ("caption: text").

@@ -33,7 +33,9 @@
 #include "mainwindow/NewUnit.h"
 #include "mainwindow/UserUnit.h"
 #include "modules/ModuleUnit.h"
+#include "output/PrintCommandTexts.h"
 #include "outputwindows/ExportCommands.h"
+#include "outputwindows/PrintWindowUnit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -1113,11 +1115,51 @@ void TFormQuorvi::mExportWordExecute()
     ExportPlanToRtfCommand({ GridPlan(), VarUnit::CurrentPlan, VarUnit::CurrentUser });
 }
 
+namespace {
+
+// The print window for one layout about the open plan.
+void ShowPrintCommand(int layout, const TMonthPlan &plan, const QString &planCaption,
+                      const QString &userCaption, QWidget *parent)
+{
+    PrintRequest request;
+    request.PrintIndex = layout;
+    request.PrintTitle = PrintTitleFor(layout, VarUnit::CurrentPlan, planCaption);
+    request.PrintUser = userCaption;
+    request.Plan = plan;
+    request.PlanId = VarUnit::CurrentPlan;
+    request.SetUserSettings(VarUnit::UserSettings);
+    request.UserDataFolder = VarUnit::UserDataFolder;
+    ShowPrintWindow(request, PrintNameFor(layout, VarUnit::CurrentPlan), parent);
+}
+
+} // namespace
+
+void TFormQuorvi::mPlanPrintExecute()
+{
+    if (!SaveIfModified())
+        return;
+    ShowPrintCommand(PrintRequest::PlanPage, GridPlan(), CapPlan->Caption(), CapUser->Caption(),
+                     this);
+}
+
+void TFormQuorvi::mProofExecute()
+{
+    if (!SaveIfModified())
+        return;
+    ShowPrintCommand(PrintRequest::HoursProof, GridPlan(), CapPlan->Caption(), CapUser->Caption(),
+                     this);
+}
+
+void TFormQuorvi::mYearPlanExecute()
+{
+    if (!SaveIfModified())
+        return;
+    ShowPrintCommand(PrintRequest::YearOverview, GridPlan(), CapPlan->Caption(), CapUser->Caption(),
+                     this);
+}
+
 // The commands of windows that are not built yet do nothing.
 
-void TFormQuorvi::mPlanPrintExecute() { }
-void TFormQuorvi::mProofExecute() { }
-void TFormQuorvi::mYearPlanExecute() { }
 void TFormQuorvi::mContactsExecute()
 {
     ShowContactsWindow(this);

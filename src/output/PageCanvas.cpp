@@ -9,6 +9,7 @@
 PageCanvas::PageCanvas(QImage &page)
     : m_page(page)
     , m_painter(&page)
+    , m_drawing(page.size())
 {
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -37,7 +38,9 @@ void PageCanvas::FillRect(int left, int top, int right, int bottom, const QColor
 {
     if (right <= left || bottom <= top)
         return;
-    m_painter.fillRect(QRect(left, top, right - left, bottom - top), color);
+    const QRect rect(left, top, right - left, bottom - top);
+    m_painter.fillRect(rect, color);
+    m_drawing.AddFill(rect, color);
 }
 
 void PageCanvas::Line(int x1, int y1, int x2, int y2)
@@ -57,6 +60,7 @@ void PageCanvas::Line(int x1, int y1, int x2, int y2)
         m_painter.setPen(QPen(color, LineWidth, Qt::SolidLine, Qt::FlatCap));
         m_painter.drawLine(x1, y1, x2, y2);
         m_painter.restore();
+        m_drawing.AddLine(QLine(x1, y1, x2, y2), color, LineWidth);
     }
 }
 
@@ -91,6 +95,7 @@ void PageCanvas::drawText(int x, int y, const QString &text, const std::optional
     m_painter.setPen(m_textColor);
     // QPainter::drawText at a point never treats "&" as a mnemonic.
     m_painter.drawText(QPoint(x, y + f.ascent), text);
+    m_drawing.AddText(QPoint(x, y + f.ascent), text, f.font, m_textColor, clip);
     if (clip)
         m_painter.restore();
 }

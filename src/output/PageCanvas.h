@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/PageDrawing.h"
+
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
@@ -63,6 +65,8 @@ public:
 
     // Every text drawn so far, in order.
     const QList<PageText> &Texts() const { return m_texts; }
+    // Everything drawn so far, to be drawn again elsewhere.
+    const PageDrawing &Drawing() const { return m_drawing; }
 
 private:
     struct Face
@@ -80,4 +84,5 @@ private:
     std::pair<int, bool> m_font { 0, false };
     QColor m_textColor = Qt::black;
     QList<PageText> m_texts;
+    PageDrawing m_drawing;
 };

@@ -187,6 +187,7 @@ PrintedPage DrawPrintPage(const PrintRequest &request)
         default:
             break;
         }
+        page.Drawing = canvas.Drawing();
     }
     return page;
 }

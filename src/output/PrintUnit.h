@@ -64,6 +64,7 @@ QString FooterText(const QDateTime &moment);
 struct PrintedPage
 {
     QImage Image;
+    PageDrawing Drawing; // the same page, to be drawn again on a printer
     Status Result = Status::success(); // fails only when a year's plan file could not be read
 };
 
