@@ -81,8 +81,9 @@ std::optional<QString> GetSaveFileNameOfType(const QString &title, const QString
                                              const QString &fileName, const QString &filter,
                                              int &type)
 {
+    const QString proposed = QDir(folder).filePath(fileName);
     bool answered = false;
-    const auto scripted = scriptedText(title, fileName, answered);
+    const auto scripted = scriptedText(title, proposed, answered);
     if (answered) {
         if (const auto chosenType = ModalAnswers::takeFileType())
             type = *chosenType;
@@ -90,9 +91,9 @@ std::optional<QString> GetSaveFileNameOfType(const QString &title, const QString
     }
     const QStringList entries = filter.split(QStringLiteral(";;"));
     QString selected = entries.value(type - 1);
-    const auto chosen = nonEmpty(QFileDialog::getSaveFileName(
-        QApplication::activeWindow(), title, QDir(folder).filePath(fileName), filter, &selected,
-        QFileDialog::DontConfirmOverwrite));
+    const auto chosen = nonEmpty(QFileDialog::getSaveFileName(QApplication::activeWindow(), title,
+                                                              proposed, filter, &selected,
+                                                              QFileDialog::DontConfirmOverwrite));
     if (chosen && entries.contains(selected))
         type = static_cast<int>(entries.indexOf(selected)) + 1;
     return chosen;

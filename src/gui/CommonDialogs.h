@@ -19,7 +19,7 @@ std::optional<QColor> ChooseColor(const QColor &initial);
 std::optional<QString> GetSaveFileName(const QString &title, const QString &folder,
                                        const QString &fileName, const QString &filter);
 // The same with a filter of several types ("A (*.a);;B (*.b)"): type is the entry shown first and
-// returns the one the user chose, counted from 1.
+// returns the one the user chose, counted from 1. Tests see the proposed path with its folder.
 std::optional<QString> GetSaveFileNameOfType(const QString &title, const QString &folder,
                                              const QString &fileName, const QString &filter,
                                              int &type);
