@@ -1,7 +1,5 @@
 #include "outputwindows/PagePrinter.h"
 
-#include "gui/DialogExec.h"
-
 #include <QApplication>
 #include <QMap>
 #include <QPageSetupDialog>
@@ -61,7 +59,8 @@ void ShowPrinterSetup(const QString &printerName)
     if (!printer.isValid())
         return;
     QPageSetupDialog dialog(&printer, QApplication::activeWindow());
-    if (ExecDialog(dialog) == QDialog::Accepted)
+    // Qt's dialog hands its settings to the printer inside its own exec().
+    if (dialog.exec() == QDialog::Accepted)
         SetChosenPageLayout(printerName, printer.pageLayout());
 }
 
