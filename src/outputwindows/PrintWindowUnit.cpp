@@ -11,6 +11,7 @@
 #include "gui/HelpWindow.h"
 #include "gui/MessageBoxes.h"
 #include "gui/ProgramIcons.h"
+#include "gui/WindowPlacement.h"
 #include "output/PageImageWriter.h"
 #include "outputwindows/DesktopOpener.h"
 #include "outputwindows/PagePrinter.h"
@@ -225,6 +226,7 @@ void TFormPrint::btnZoomClick()
 void TFormPrint::btnPrintClick()
 {
     TFormPrinterChange dialog(this);
+    CenterOnScreen(dialog);
     if (ExecDialog(dialog) != QDialog::Accepted)
         return;
     const Status printed
@@ -338,6 +340,7 @@ void ShowPrintWindow(const PrintRequest &request, const QString &printName, QWid
     TFormPrint form(parent);
     form.Request = request;
     form.PrintName = printName;
+    CenterOnScreen(form);
     form.FormShow();
     ExecDialog(form);
 }
