@@ -13,11 +13,6 @@ PlanSession::PlanSession(QObject *parent)
     : QObject(parent)
 { }
 
-void PlanSession::setFolder(const QString &folder)
-{
-    m_folder = folder;
-}
-
 QString PlanSession::filePath() const
 {
     return m_folder + PlanFileName(m_planId);
@@ -31,11 +26,21 @@ void PlanSession::setModified(bool modified)
     Q_EMIT modifiedChanged(modified);
 }
 
-void PlanSession::replace(const QString &planId, const TMonthPlan &plan, bool writable)
+void PlanSession::setWritable(bool writable)
 {
+    if (m_writable == writable)
+        return;
+    m_writable = writable;
+    Q_EMIT writableChanged(writable);
+}
+
+void PlanSession::replace(const QString &folder, const QString &planId, const TMonthPlan &plan,
+                          bool writable)
+{
+    m_folder = folder;
     m_planId = planId;
     m_plan = plan;
-    m_writable = writable;
+    setWritable(writable);
     setModified(false);
     Q_EMIT planReplaced();
 }
@@ -78,47 +83,47 @@ TPlanKeyUp PlanSession::applyKeyUp(int col, int row, bool shiftFillKey,
     return result;
 }
 
-PlanSession::LoadResult PlanSession::load(const QString &planId)
+PlanSession::LoadResult PlanSession::load(const QString &folder, const QString &planId)
 {
-    const QString path = m_folder + PlanFileName(planId);
-    if (m_folder.isEmpty() || !QFileInfo(path).isFile())
+    const QString path = folder + PlanFileName(planId);
+    if (folder.isEmpty() || !QFileInfo(path).isFile())
         return { LoadResult::Missing, QString() };
     TMonthPlan plan;
     const PlanLoadResult read = LoadMonthPlan(plan, path);
     if (!read.loaded()) {
         // Nothing of the plan shown before stays, and nothing is ever saved into the damaged
         // file: it stays as it is until the user deletes or replaces it.
-        replace(planId, TMonthPlan(), false);
+        replace(folder, planId, TMonthPlan(), false);
         return { LoadResult::Failed,
                  read.message.isEmpty() ? PlanLoadFailedMessage(path) : read.message };
     }
     if (read.outcome == PlanLoadResult::DayCheckFailed) {
         // The repair reaches the file with the next save of this plan.
         RepairDayColumn(plan, planId);
-        replace(planId, plan, true);
+        replace(folder, planId, plan, true);
         return { LoadResult::Repaired, PlanRepairedMessage() };
     }
-    replace(planId, plan, true);
+    replace(folder, planId, plan, true);
     return { LoadResult::Loaded, QString() };
 }
 
 void PlanSession::showViewOnly(const QString &planId, const TMonthPlan &plan)
 {
-    replace(planId, plan, false);
+    replace(QString(), planId, plan, false);
 }
 
-void PlanSession::adopt(const QString &planId, const TMonthPlan &plan)
+void PlanSession::adopt(const QString &folder, const QString &planId, const TMonthPlan &plan)
 {
-    replace(planId, plan, true);
+    replace(folder, planId, plan, !folder.isEmpty());
 }
 
-Status PlanSession::create(const QString &planId, int region)
+Status PlanSession::create(const QString &folder, const QString &planId, int region)
 {
     TMonthPlan plan;
     if (!BuildMonthRows(plan, planId, region))
         return Status::failure(QStringLiteral("Die Eingaben sind nicht korrekt!"));
-    const Status saved = SaveMonthPlan(plan, m_folder + PlanFileName(planId));
-    replace(planId, plan, saved.ok());
+    const Status saved = SaveMonthPlan(plan, folder + PlanFileName(planId));
+    replace(folder, planId, plan, saved.ok());
     return saved;
 }
 
@@ -150,7 +155,7 @@ Status PlanSession::remove()
 
 void PlanSession::makeViewOnly()
 {
-    m_writable = false;
+    setWritable(false);
     setModified(false);
 }
 
@@ -178,10 +183,10 @@ QString PlanYear(const QString &fileName)
 
 } // namespace
 
-QStringList PlanSession::years(const QString &currentYear) const
+QStringList PlanSession::Years(const QString &folder, const QString &currentYear)
 {
     QStringList years;
-    for (const QString &file : PlanFiles(m_folder)) {
+    for (const QString &file : PlanFiles(folder)) {
         const QString year = PlanYear(file);
         if (years.contains(year))
             continue;
@@ -194,10 +199,10 @@ QStringList PlanSession::years(const QString &currentYear) const
     return years;
 }
 
-QStringList PlanSession::planIdsOf(const QString &year) const
+QStringList PlanSession::PlanIdsOf(const QString &folder, const QString &year)
 {
     QStringList ids;
-    for (const QString &file : PlanFiles(m_folder)) {
+    for (const QString &file : PlanFiles(folder)) {
         if (PlanYear(file) == year)
             ids.append(PlanIdFromFileName(file));
     }

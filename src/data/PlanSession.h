@@ -33,8 +33,8 @@ public:
 
     explicit PlanSession(QObject *parent = nullptr);
 
-    // The user's data folder, ending with "/"; empty before the first sign-in.
-    void setFolder(const QString &folder);
+    // The folder of the plan's file, ending with "/": the user data folder the plan came from.
+    // A plan is only ever written there, also after another user signed in.
     const QString &folder() const { return m_folder; }
 
     const TMonthPlan &plan() const { return m_plan; }
@@ -55,14 +55,15 @@ public:
     TPlanKeyUp applyKeyUp(int col, int row, bool shiftFillKey, const TUserSettings &settings,
                           const TShiftLookup &findShift, const QStringList &jobList);
 
-    // Reads the plan file of the plan id. A damaged day column is repaired on screen.
-    LoadResult load(const QString &planId);
-    // Shows a plan that is not (yet) the file's: nothing of it is saved and it cannot be edited.
+    // Reads the plan file of the plan id in the folder. A damaged day column is repaired on
+    // screen.
+    LoadResult load(const QString &folder, const QString &planId);
+    // Shows a plan that is not (yet) a file's: nothing of it is saved and it cannot be edited.
     void showViewOnly(const QString &planId, const TMonthPlan &plan);
-    // Takes the plan as the plan id's, to be saved there (a new plan before it is written).
-    void adopt(const QString &planId, const TMonthPlan &plan);
+    // Takes the plan as the plan id's in the folder, to be saved there.
+    void adopt(const QString &folder, const QString &planId, const TMonthPlan &plan);
     // An empty plan of the month with the region's holidays, written to its file at once.
-    Status create(const QString &planId, int region);
+    Status create(const QString &folder, const QString &planId, int region);
     // Writes the plan whether or not it changed; nothing while it is not writable.
     Status save();
     // Writes the plan if it has changes; success when there is nothing to write.
@@ -76,19 +77,23 @@ public:
     static QStringList PlanFiles(const QString &folder);
     // The years of the folder's plans in ascending order, with the current year appended when
     // it has no plan.
-    QStringList years(const QString &currentYear) const;
+    static QStringList Years(const QString &folder, const QString &currentYear);
     // The plan ids of a year in month order.
-    QStringList planIdsOf(const QString &year) const;
+    static QStringList PlanIdsOf(const QString &folder, const QString &year);
 
 Q_SIGNALS:
     // Another plan, or the whole plan, is shown now.
     void planReplaced();
     void cellChanged(int col, int row);
     void modifiedChanged(bool modified);
+    // The plan can be edited and saved, or no longer.
+    void writableChanged(bool writable);
 
 private:
     void setModified(bool modified);
-    void replace(const QString &planId, const TMonthPlan &plan, bool writable);
+    void setWritable(bool writable);
+    void replace(const QString &folder, const QString &planId, const TMonthPlan &plan,
+                 bool writable);
 
     QString m_folder;
     TMonthPlan m_plan;

@@ -59,10 +59,9 @@ void TestPlanSession::loadShowsThePlanUnmodified()
     const QByteArray bytes = TestFiles::Fixture(QStringLiteral("plans/01.2015.dpl"));
     QVERIFY(TestFiles::WriteBytes(m_folder + QStringLiteral("01.2015.dpl"), bytes));
     PlanSession session;
-    session.setFolder(m_folder);
     QSignalSpy replaced(&session, &PlanSession::planReplaced);
 
-    const PlanSession::LoadResult result = session.load(QStringLiteral("01.2015"));
+    const PlanSession::LoadResult result = session.load(m_folder, QStringLiteral("01.2015"));
     QCOMPARE(result.outcome, PlanSession::LoadResult::Loaded);
     QCOMPARE(replaced.size(), 1);
     QCOMPARE(session.planId(), QStringLiteral("01.2015"));
@@ -83,9 +82,8 @@ void TestPlanSession::loadRepairsDamagedDayColumnOnScreenOnly()
     const QByteArray bytes = TestFiles::Fixture(QStringLiteral("plans/bad-day-line.dpl"));
     QVERIFY(TestFiles::WriteBytes(path, bytes));
     PlanSession session;
-    session.setFolder(m_folder);
 
-    const PlanSession::LoadResult result = session.load(QStringLiteral("01.2015"));
+    const PlanSession::LoadResult result = session.load(m_folder, QStringLiteral("01.2015"));
     QCOMPARE(result.outcome, PlanSession::LoadResult::Repaired);
     QCOMPARE(result.message, PlanRepairedMessage());
     QCOMPARE(session.cell(0, 2), QStringLiteral("02 Fr"));
@@ -103,12 +101,12 @@ void TestPlanSession::unreadableFileIsShownEmptyAndNeverWritten()
     const QString damaged = m_folder + QStringLiteral("03.2015.dpl");
     QVERIFY(TestFiles::WriteBytes(damaged, "32\r\n7\r\nTag,Schicht\r\n"));
     PlanSession session;
-    session.setFolder(m_folder);
-    QCOMPARE(session.load(QStringLiteral("02.2015")).outcome, PlanSession::LoadResult::Loaded);
+    QCOMPARE(session.load(m_folder, QStringLiteral("02.2015")).outcome,
+             PlanSession::LoadResult::Loaded);
     session.setCell(1, 5, QStringLiteral("Früh"));
     QVERIFY(session.saveIfModified().ok());
 
-    const PlanSession::LoadResult result = session.load(QStringLiteral("03.2015"));
+    const PlanSession::LoadResult result = session.load(m_folder, QStringLiteral("03.2015"));
     QCOMPARE(result.outcome, PlanSession::LoadResult::Failed);
     QVERIFY(result.message.contains(QStringLiteral("\"03.2015.dpl\"")));
     // The month of the damaged file, with nothing of February left.
@@ -126,12 +124,13 @@ void TestPlanSession::unreadableFileIsShownEmptyAndNeverWritten()
 void TestPlanSession::missingFileChangesNothing()
 {
     PlanSession session;
-    session.setFolder(m_folder);
     QVERIFY(TestFiles::WriteBytes(m_folder + QStringLiteral("01.2015.dpl"),
                                   TestFiles::Fixture(QStringLiteral("plans/01.2015.dpl"))));
-    QVERIFY(session.load(QStringLiteral("01.2015")).outcome == PlanSession::LoadResult::Loaded);
+    QVERIFY(session.load(m_folder, QStringLiteral("01.2015")).outcome
+            == PlanSession::LoadResult::Loaded);
     QSignalSpy replaced(&session, &PlanSession::planReplaced);
-    QCOMPARE(session.load(QStringLiteral("05.2015")).outcome, PlanSession::LoadResult::Missing);
+    QCOMPARE(session.load(m_folder, QStringLiteral("05.2015")).outcome,
+             PlanSession::LoadResult::Missing);
     QCOMPARE(replaced.size(), 0);
     QCOMPARE(session.planId(), QStringLiteral("01.2015"));
     QVERIFY(session.isWritable());
@@ -140,8 +139,7 @@ void TestPlanSession::missingFileChangesNothing()
 void TestPlanSession::editsMarkTheSessionAndSaveClearsIt()
 {
     PlanSession session;
-    session.setFolder(m_folder);
-    QVERIFY(session.create(QStringLiteral("03.2015"), 0).ok());
+    QVERIFY(session.create(m_folder, QStringLiteral("03.2015"), 0).ok());
     QSignalSpy cells(&session, &PlanSession::cellChanged);
     QSignalSpy modified(&session, &PlanSession::modifiedChanged);
 
@@ -166,8 +164,7 @@ void TestPlanSession::editsMarkTheSessionAndSaveClearsIt()
 void TestPlanSession::saveIfModifiedWritesOnlyChanges()
 {
     PlanSession session;
-    session.setFolder(m_folder);
-    QVERIFY(session.create(QStringLiteral("03.2015"), 0).ok());
+    QVERIFY(session.create(m_folder, QStringLiteral("03.2015"), 0).ok());
     const QString path = m_folder + QStringLiteral("03.2015.dpl");
     // A file changed behind the session's back shows whether a write happened.
     QVERIFY(TestFiles::WriteBytes(path, "marker"));
@@ -181,8 +178,7 @@ void TestPlanSession::saveIfModifiedWritesOnlyChanges()
 void TestPlanSession::failedSaveKeepsPlanAndChanges()
 {
     PlanSession session;
-    session.setFolder(m_folder);
-    QVERIFY(session.create(QStringLiteral("03.2015"), 0).ok());
+    QVERIFY(session.create(m_folder, QStringLiteral("03.2015"), 0).ok());
     session.setCell(1, 8, QStringLiteral("Spät"));
     // A folder in place of the plan's file: the write fails.
     const QString path = m_folder + QStringLiteral("03.2015.dpl");
@@ -204,8 +200,7 @@ void TestPlanSession::failedSaveKeepsPlanAndChanges()
 void TestPlanSession::createWritesTheNewMonth()
 {
     PlanSession session;
-    session.setFolder(m_folder);
-    QVERIFY(session.create(QStringLiteral("04.2015"), 0).ok());
+    QVERIFY(session.create(m_folder, QStringLiteral("04.2015"), 0).ok());
     QCOMPARE(session.plan().rowCount(), 31);
     QCOMPARE(session.cell(6, 3), QStringLiteral("Karfreitag"));
     QVERIFY(session.isWritable());
@@ -217,16 +212,16 @@ void TestPlanSession::createWritesTheNewMonth()
 
     // A month that cannot be written is shown but never saved elsewhere.
     PlanSession blocked;
-    blocked.setFolder(m_home->filePath(QStringLiteral("missing/")));
-    QVERIFY(!blocked.create(QStringLiteral("04.2015"), 0).ok());
+    QVERIFY(
+        !blocked.create(m_home->filePath(QStringLiteral("missing/")), QStringLiteral("04.2015"), 0)
+             .ok());
     QVERIFY(!blocked.isWritable());
 }
 
 void TestPlanSession::removeDeletesTheFileAndDropsChanges()
 {
     PlanSession session;
-    session.setFolder(m_folder);
-    QVERIFY(session.create(QStringLiteral("03.2015"), 0).ok());
+    QVERIFY(session.create(m_folder, QStringLiteral("03.2015"), 0).ok());
     session.setCell(1, 2, QStringLiteral("K"));
     QVERIFY(session.remove().ok());
     const QString path = m_folder + QStringLiteral("03.2015.dpl");
@@ -245,7 +240,6 @@ void TestPlanSession::removeDeletesTheFileAndDropsChanges()
 void TestPlanSession::viewOnlyPlanIsNeitherEditedNorSaved()
 {
     PlanSession session;
-    session.setFolder(m_folder);
     TMonthPlan march;
     QVERIFY(BuildMonthRows(march, QStringLiteral("03.2015"), 0));
     session.showViewOnly(QStringLiteral("03.2015"), march);
@@ -259,8 +253,7 @@ void TestPlanSession::viewOnlyPlanIsNeitherEditedNorSaved()
 void TestPlanSession::keyUpFillsTheRowFromAShiftModule()
 {
     PlanSession session;
-    session.setFolder(m_folder);
-    QVERIFY(session.create(QStringLiteral("03.2015"), 0).ok());
+    QVERIFY(session.create(m_folder, QStringLiteral("03.2015"), 0).ok());
     session.setCell(1, 3, QStringLiteral("früh"));
     QVERIFY(session.save().ok());
     TUserSettings settings;
@@ -296,21 +289,19 @@ void TestPlanSession::catalogue()
         QVERIFY(TestFiles::WriteBytes(m_folder + QLatin1String(name), "x"));
     // A folder that looks like a plan is listed as the folder listing names it.
     QVERIFY(QDir().mkpath(m_folder + QStringLiteral("07.2015.dpl")));
-    PlanSession session;
-    session.setFolder(m_folder);
     QCOMPARE(
-        session.years(QStringLiteral("2015")),
+        PlanSession::Years(m_folder, QStringLiteral("2015")),
         (QStringList { QStringLiteral("2014"), QStringLiteral("2015"), QStringLiteral("2016") }));
-    QCOMPARE(session.years(QStringLiteral("2020")),
+    QCOMPARE(PlanSession::Years(m_folder, QStringLiteral("2020")),
              (QStringList { QStringLiteral("2014"), QStringLiteral("2015"), QStringLiteral("2016"),
                             QStringLiteral("2020") }));
-    QCOMPARE(session.planIdsOf(QStringLiteral("2015")),
+    QCOMPARE(PlanSession::PlanIdsOf(m_folder, QStringLiteral("2015")),
              (QStringList { QStringLiteral("01.2015"), QStringLiteral("03.2015"),
                             QStringLiteral("07.2015") }));
-    QCOMPARE(session.planIdsOf(QStringLiteral("2017")), QStringList());
+    QCOMPARE(PlanSession::PlanIdsOf(m_folder, QStringLiteral("2017")), QStringList());
     // Before the first sign-in there is no folder and no plan.
-    PlanSession nobody;
-    QCOMPARE(nobody.years(QStringLiteral("2015")), QStringList { QStringLiteral("2015") });
+    QCOMPARE(PlanSession::Years(QString(), QStringLiteral("2015")),
+             QStringList { QStringLiteral("2015") });
 }
 
 QTEST_GUILESS_MAIN(TestPlanSession)

@@ -2,6 +2,7 @@
 #include "controls/VistaQuadStringGrid.h"
 #include "data/Clock.h"
 #include "data/MonthPlan.h"
+#include "data/PlanSession.h"
 #include "data/StorageFolders.h"
 #include "data/TMonthPlan.h"
 #include "data/TextModules.h"
@@ -79,12 +80,12 @@ void BenchQuorviGrid::initTestCase()
                       "Büro & Lager", "7,50", row % 5 == 0 ? "Seminar" : "" });
     }
     m_window->ShowPlan(plan);
-    m_window->JobList = jobs;
+    m_window->JobList() = jobs;
 }
 
 void BenchQuorviGrid::cleanupTestCase()
 {
-    m_window->PlanModified = false;
+    m_window->Session().makeViewOnly();
     m_window.reset();
     Clock::reset();
     m_home.reset();
@@ -104,7 +105,7 @@ void BenchQuorviGrid::keyUpAutomaticHours()
 void BenchQuorviGrid::keyUpShiftFill()
 {
     QVERIFY(Grid()->setCurrentCell(1, 12));
-    Grid()->setCells(1, 12, QStringLiteral("s29"));
+    m_window->Session().setCell(1, 12, QStringLiteral("s29"));
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_9, Qt::NoModifier, QStringLiteral("9"));
     QBENCHMARK
     {
@@ -116,7 +117,7 @@ void BenchQuorviGrid::keyUpShiftFill()
 void BenchQuorviGrid::keyUpCompletion()
 {
     QVERIFY(Grid()->setCurrentCell(4, 12));
-    Grid()->setCells(4, 12, QStringLiteral("bü"));
+    m_window->Session().setCell(4, 12, QStringLiteral("bü"));
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("ü"));
     QBENCHMARK
     {

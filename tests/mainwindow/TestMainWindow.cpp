@@ -9,6 +9,7 @@
 #include "data/IniFile.h"
 #include "data/MonthPlan.h"
 #include "data/PlanFile.h"
+#include "data/PlanSession.h"
 #include "data/StorageFolders.h"
 #include "data/TMonthPlan.h"
 #include "data/UserList.h"
@@ -156,7 +157,7 @@ void TestMainWindow::startWithoutUser()
     QCOMPARE(window->StringGrid1->RowCount(), 32);
     QCOMPARE(window->StringGrid1->Cells(0, 1), QStringLiteral("01 So"));
     QCOMPARE(window->StringGrid1->Cells(4, 0), QStringLiteral("Tätigkeit"));
-    QVERIFY(!window->PlanModified);
+    QVERIFY(!window->Session().isModified());
     QCOMPARE(QDir(VarUnit::DataFolder).entryList(QDir::Files), QStringList());
     window->Timer1Timer();
     QVERIFY(!window->mPlanSave->isEnabled());
@@ -279,7 +280,7 @@ void TestMainWindow::firstStartAddsUserAndCreatesTodaysPlan()
     QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("03.2015"));
     QCOMPARE(window->CapPlan->Caption(), QStringLiteral("Dienstplan für März 2015"));
     QCOMPARE(window->StringGrid1->RowCount(), 32);
-    QVERIFY(!window->PlanModified);
+    QVERIFY(!window->Session().isModified());
     QVERIFY(!window->ProgramEnding());
 
     // No second user dialog when the window is activated again.
@@ -310,8 +311,8 @@ void TestMainWindow::userCommandAfterSignIn()
     m_harness.SignIn(*window, QStringLiteral("Anna"));
     QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("01.2015"));
     window->TabSetPlans->setTabIndex(0);
-    window->StringGrid1->setCells(5, 7, QStringLiteral("8,00"));
-    window->PlanModified = true;
+    window->Session().setCell(5, 7, QStringLiteral("8,00"));
+    window->Session().markModified();
 
     // Cancel with nothing renamed leaves the window as it was; the pending change is written
     // before the dialog opens.
@@ -319,7 +320,7 @@ void TestMainWindow::userCommandAfterSignIn()
         [](QDialog &dialog) { static_cast<TFormUser &>(dialog).btnCancel->Click(); });
     window->mPlanUserExecute();
     QVERIFY(!window->ProgramEnding());
-    QVERIFY(!window->PlanModified);
+    QVERIFY(!window->Session().isModified());
     TMonthPlan january;
     QVERIFY(
         LoadMonthPlan(january, VarUnit::UserDataFolder + QStringLiteral("01.2015.dpl")).loaded());
@@ -435,12 +436,12 @@ void TestMainWindow::switchingMonthsWritesEditedPlan()
 
     window->TabSetPlans->setTabIndex(0);
     QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("01.2015"));
-    window->StringGrid1->setCells(1, 5, QStringLiteral("Früh"));
-    window->PlanModified = true;
+    window->Session().setCell(1, 5, QStringLiteral("Früh"));
+    window->Session().markModified();
     window->TabSetPlans->setTabIndex(1);
 
     QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("03.2015"));
-    QVERIFY(!window->PlanModified);
+    QVERIFY(!window->Session().isModified());
     TMonthPlan january;
     QVERIFY(
         LoadMonthPlan(january, VarUnit::UserDataFolder + QStringLiteral("01.2015.dpl")).loaded());
@@ -481,8 +482,8 @@ void TestMainWindow::deleteRules()
     QVERIFY(window->tbDelete->isEnabled());
 
     const QByteArray marchBefore = ReadBytes(march);
-    window->StringGrid1->setCells(6, 3, QStringLiteral("ungespeichert"));
-    window->PlanModified = true;
+    window->Session().setCell(6, 3, QStringLiteral("ungespeichert"));
+    window->Session().markModified();
     ModalAnswers::queueButton(answerYes ? ModalAnswers::Button::Yes : ModalAnswers::Button::No);
     window->mPlanDeleteExecute();
     QCOMPARE(ModalAnswers::shownTexts().value(0),
@@ -490,7 +491,7 @@ void TestMainWindow::deleteRules()
 
     if (answerYes) {
         QVERIFY(!QFile::exists(january));
-        QVERIFY(!window->PlanModified);
+        QVERIFY(!window->Session().isModified());
         QCOMPARE(Captions(window->TabSetPlans), QStringList { QStringLiteral("März 2015") });
         QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("03.2015"));
         QCOMPARE(ReadBytes(march), marchBefore);
@@ -498,7 +499,7 @@ void TestMainWindow::deleteRules()
         QVERIFY(!window->mPlanDelete->isEnabled());
     } else {
         QVERIFY(QFile::exists(january));
-        QVERIFY(window->PlanModified);
+        QVERIFY(window->Session().isModified());
         QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("01.2015"));
         QCOMPARE(window->TabSetPlans->TabCount(), 2);
     }
@@ -534,8 +535,8 @@ void TestMainWindow::newPlanIsWrittenAndShown()
     QVERIFY(WritePlan(VarUnit::UserDataFolder, QStringLiteral("03.2015")));
     QVERIFY(WritePlan(VarUnit::UserDataFolder, QStringLiteral("02.2016")));
     m_harness.SignIn(*window, QStringLiteral("Anna"));
-    window->StringGrid1->setCells(1, 2, QStringLiteral("U"));
-    window->PlanModified = true;
+    window->Session().setCell(1, 2, QStringLiteral("U"));
+    window->Session().markModified();
 
     ModalAnswers::queueDialogHandler([](QDialog &dialog) {
         auto &form = static_cast<TFormNew &>(dialog);
@@ -562,7 +563,7 @@ void TestMainWindow::newPlanIsWrittenAndShown()
              QStringLiteral("April 2015"));
     QCOMPARE(window->CapPlan->Caption(), QStringLiteral("Dienstplan für April 2015"));
     QCOMPARE(window->StringGrid1->RowCount(), 31);
-    QVERIFY(!window->PlanModified);
+    QVERIFY(!window->Session().isModified());
 }
 
 void TestMainWindow::damagedDayLineIsRepairedOnScreenOnly()
@@ -581,7 +582,7 @@ void TestMainWindow::damagedDayLineIsRepairedOnScreenOnly()
     QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("01.2015"));
     QCOMPARE(window->StringGrid1->Cells(0, 2), QStringLiteral("02 Fr"));
     QCOMPARE(window->StringGrid1->Cells(6, 1), QStringLiteral("Neujahr"));
-    QVERIFY(!window->PlanModified);
+    QVERIFY(!window->Session().isModified());
     QCOMPARE(ReadBytes(path), before);
 
     // Saving writes the repaired day column.
@@ -601,8 +602,8 @@ void TestMainWindow::unreadablePlanIsShownEmptyAndNeverWritten()
     window->FillYearTabs();
     QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("01.2015"));
 
-    window->StringGrid1->setCells(1, 4, QStringLiteral("K"));
-    window->PlanModified = true;
+    window->Session().setCell(1, 4, QStringLiteral("K"));
+    window->Session().markModified();
     ModalAnswers::queueButton(ModalAnswers::Button::Ok);
     window->TabSetPlans->setTabIndex(1);
 
@@ -623,8 +624,8 @@ void TestMainWindow::unreadablePlanIsShownEmptyAndNeverWritten()
     QCOMPARE(window->CapPlan->Caption(), QStringLiteral("Dienstplan für Februar 2015"));
     QCOMPARE(window->StringGrid1->RowCount(), 1);
     QCOMPARE(window->StatusCap5->Caption(), QStringLiteral("Stunden: 0,00"));
-    QVERIFY(!window->PlanModified);
-    QVERIFY(!window->PlanWritable());
+    QVERIFY(!window->Session().isModified());
+    QVERIFY(!window->Session().isWritable());
     window->Timer1Timer();
     QVERIFY(!window->mPlanSave->isEnabled());
     QVERIFY(!window->tbSave->isEnabled());
@@ -637,7 +638,7 @@ void TestMainWindow::unreadablePlanIsShownEmptyAndNeverWritten()
 
     // Back to January, which loads and saves as before.
     window->TabSetPlans->setTabIndex(0);
-    QVERIFY(window->PlanWritable());
+    QVERIFY(window->Session().isWritable());
     QCOMPARE(window->StringGrid1->Cells(1, 4), QStringLiteral("K"));
     QCOMPARE(ModalAnswers::shownTexts().size(), 1);
 }
@@ -713,7 +714,7 @@ void TestMainWindow::damagedPlanIsNeverWritten()
         queueLoadError();
         window->mPlanNewExecute();
         QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("04.2015"));
-        QVERIFY(window->PlanWritable());
+        QVERIFY(window->Session().isWritable());
         QCOMPARE(LoadErrors().size(), 1);
         ModalAnswers::reset();
         // Going back to the damaged plan shows it empty, as every other path does.
@@ -724,8 +725,8 @@ void TestMainWindow::damagedPlanIsNeverWritten()
         const QString berndFolder = VarUnit::DataFolder + QStringLiteral("Bernd/");
         QVERIFY(WritePlan(berndFolder, QStringLiteral("03.2015")));
         m_harness.SignIn(*window, QStringLiteral("Bernd"));
-        window->StringGrid1->setCells(1, 6, QStringLiteral("Bernds Dienst"));
-        window->PlanModified = true;
+        window->Session().setCell(1, 6, QStringLiteral("Bernds Dienst"));
+        window->Session().markModified();
         damaged = WriteDamagedPlan(folder, damagedId);
         queueLoadError();
         m_harness.SignIn(*window, anna);
@@ -744,8 +745,8 @@ void TestMainWindow::damagedPlanIsNeverWritten()
     QCOMPARE(VarUnit::CurrentPlan, damagedId);
     QCOMPARE(window->CapPlan->Caption(),
              QStringLiteral("Dienstplan für ") + PlanCaption(damagedId));
-    QVERIFY(!window->PlanModified);
-    QVERIFY(!window->PlanWritable());
+    QVERIFY(!window->Session().isModified());
+    QVERIFY(!window->Session().isWritable());
     window->Timer1Timer();
     QVERIFY(!window->mPlanSave->isEnabled());
 
@@ -756,7 +757,7 @@ void TestMainWindow::damagedPlanIsNeverWritten()
     window->mPlanSaveExecute();
     QTest::keyClicks(window->StringGrid1, QStringLiteral("F"));
     window->mEditPasteExecute();
-    QVERIFY(!window->PlanModified);
+    QVERIFY(!window->Session().isModified());
     QVERIFY(window->SaveIfModified());
     ModalAnswers::queueButton(ModalAnswers::Button::Yes);
     QVERIFY(window->close());
@@ -770,14 +771,14 @@ void TestMainWindow::exportsSaveFirstAndWriteTheShownPlan()
     m_harness.PrepareUser(QStringLiteral("Anna"));
     QVERIFY(WritePlan(VarUnit::UserDataFolder, QStringLiteral("03.2015")));
     m_harness.SignIn(*window, QStringLiteral("Anna"));
-    window->StringGrid1->setCells(4, 2, QStringLiteral("Büro"));
-    window->PlanModified = true;
+    window->Session().setCell(4, 2, QStringLiteral("Büro"));
+    window->Session().markModified();
 
     const QString xls = m_harness.Home()->filePath(QStringLiteral("Plan"));
     ModalAnswers::queueText(xls);
     ModalAnswers::queueButton(ModalAnswers::Button::No); // not shown now
     window->mExportExelExecute();
-    QVERIFY(!window->PlanModified);
+    QVERIFY(!window->Session().isModified());
     TMonthPlan saved;
     QVERIFY(LoadMonthPlan(saved, VarUnit::UserDataFolder + QStringLiteral("03.2015.dpl")).loaded());
     QCOMPARE(saved.cell(4, 2), QStringLiteral("Büro"));
@@ -818,8 +819,8 @@ void TestMainWindow::commandKeysDoNotEdit()
                                 QStringLiteral("00:30"), QStringLiteral("Bü"),
                                 QStringLiteral("7,50"),  QStringLiteral("Notiz") };
     for (int c = 1; c <= 6; ++c)
-        grid->setCells(c, 3, texts.at(c - 1));
-    window->PlanModified = true;
+        window->Session().setCell(c, 3, texts.at(c - 1));
+    window->Session().markModified();
     QVERIFY(grid->setCurrentCell(col, 3));
     grid->setFocus();
     QTRY_VERIFY(grid->hasFocus());
@@ -827,7 +828,7 @@ void TestMainWindow::commandKeysDoNotEdit()
     QVERIFY(window->mPlanSave->isEnabled());
 
     QTest::keyClick(grid, Qt::Key_S, Qt::ControlModifier);
-    QVERIFY(!window->PlanModified);
+    QVERIFY(!window->Session().isModified());
     for (int c = 1; c <= 6; ++c)
         QCOMPARE(grid->Cells(c, 3), texts.at(c - 1));
     TMonthPlan saved;
@@ -837,7 +838,7 @@ void TestMainWindow::commandKeysDoNotEdit()
     if (col == 3) {
         QTest::keyClick(grid, Qt::Key_Right);
         QTest::keyClick(grid, Qt::Key_Left);
-        QVERIFY(window->PlanModified);
+        QVERIFY(window->Session().isModified());
         QCOMPARE(grid->Cells(5, 3), QStringLiteral("8,00"));
     }
 }
@@ -850,8 +851,8 @@ void TestMainWindow::planThatCannotBeWrittenStaysOnScreen()
     QVERIFY(WritePlan(VarUnit::UserDataFolder, QStringLiteral("03.2015")));
     window->FillYearTabs();
     QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("01.2015"));
-    window->StringGrid1->setCells(1, 8, QStringLiteral("Spät"));
-    window->PlanModified = true;
+    window->Session().setCell(1, 8, QStringLiteral("Spät"));
+    window->Session().markModified();
     // A folder in place of the plan's file: the write fails.
     const QString path = VarUnit::UserDataFolder + QStringLiteral("01.2015.dpl");
     QVERIFY(QFile::remove(path));
@@ -862,7 +863,7 @@ void TestMainWindow::planThatCannotBeWrittenStaysOnScreen()
     QCOMPARE(ModalAnswers::shownTexts().size(), 1);
     QVERIFY(ModalAnswers::shownTexts().at(0).startsWith(QStringLiteral("Fehlermeldung: ")));
     QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("01.2015"));
-    QVERIFY(window->PlanModified);
+    QVERIFY(window->Session().isModified());
     QCOMPARE(window->StringGrid1->Cells(1, 8), QStringLiteral("Spät"));
     QCOMPARE(window->CapPlan->Caption(), QStringLiteral("Dienstplan für Januar 2015"));
 
@@ -871,7 +872,7 @@ void TestMainWindow::planThatCannotBeWrittenStaysOnScreen()
     ModalAnswers::queueButton(ModalAnswers::Button::Ok);
     QVERIFY(!window->close());
     QVERIFY(window->isVisible());
-    QVERIFY(window->PlanModified);
+    QVERIFY(window->Session().isModified());
 
     // With the folder gone the change reaches the file.
     QVERIFY(QDir(path).removeRecursively());
@@ -897,8 +898,8 @@ void TestMainWindow::closeQuestion()
     m_harness.SignIn(*window, QStringLiteral("Anna"));
     const QString path = VarUnit::UserDataFolder + QStringLiteral("03.2015.dpl");
     const QByteArray before = ReadBytes(path);
-    window->StringGrid1->setCells(4, 10, QStringLiteral("Büro"));
-    window->PlanModified = true;
+    window->Session().setCell(4, 10, QStringLiteral("Büro"));
+    window->Session().markModified();
 
     ModalAnswers::queueButton(answerYes ? ModalAnswers::Button::Yes : ModalAnswers::Button::No);
     window->mPlanCloseExecute();
@@ -907,7 +908,7 @@ void TestMainWindow::closeQuestion()
     QCOMPARE(window->isVisible(), !answerYes);
     if (!answerYes) {
         QCOMPARE(ReadBytes(path), before);
-        QVERIFY(window->PlanModified);
+        QVERIFY(window->Session().isModified());
         QCOMPARE(window->StringGrid1->Cells(4, 10), QStringLiteral("Büro"));
         return;
     }
@@ -1018,11 +1019,12 @@ void TestMainWindow::editCommandsFollowGridFocus()
     QVERIFY(window->mEditCopy->isEnabled());
     QVERIFY(!window->mEditDelete->isEnabled());
 
+    m_harness.PrepareUser(QStringLiteral("Anna"));
     TMonthPlan march;
     QVERIFY(BuildMonthRows(march, QStringLiteral("03.2015"), 0));
     window->ShowPlan(march);
     window->StringGrid1->setCurrentCell(1, 3);
-    window->StringGrid1->setCells(1, 3, QStringLiteral("F"));
+    window->Session().setCell(1, 3, QStringLiteral("F"));
     window->StringGrid1->setFocus();
     QTRY_VERIFY(window->StringGrid1->hasFocus());
     window->Timer1Timer();
@@ -1030,11 +1032,11 @@ void TestMainWindow::editCommandsFollowGridFocus()
     QVERIFY(window->mEditCopy->isEnabled());
     QVERIFY(window->mEditDelete->isEnabled());
 
-    window->StringGrid1->setCells(1, 3, QString());
+    window->Session().setCell(1, 3, QString());
     window->Timer1Timer();
     QVERIFY(!window->mEditCopy->isEnabled());
 
-    window->StringGrid1->setCells(1, 3, QStringLiteral("F"));
+    window->Session().setCell(1, 3, QStringLiteral("F"));
     window->StringGrid1->clearFocus();
     QVERIFY(!window->StringGrid1->hasFocus());
     window->Timer1Timer();

@@ -83,8 +83,9 @@ void TestOptionCommands::settingsCommand()
     QCOMPARE(m_window->StatusCap7->Caption(), QStringLiteral("Region: Kein Bundesland"));
     const bool iniBefore = QFile::exists(IniPath());
     const QByteArray bytesBefore = ReadBytes(IniPath());
-    QVERIFY(m_window->ImageHolidays);
-    const QImage holidaysBefore = m_window->ImageHolidays->pixmap().toImage();
+    QVERIFY(m_window->findChild<QLabel *>(QStringLiteral("ImageHolidays")));
+    const QImage holidaysBefore
+        = m_window->findChild<QLabel *>(QStringLiteral("ImageHolidays"))->pixmap().toImage();
 
     ModalAnswers::queueDialogHandler([ok](QDialog &dialog) {
         auto &form = dynamic_cast<TFormConfig &>(dialog);
@@ -103,12 +104,14 @@ void TestOptionCommands::settingsCommand()
         QCOMPARE(QFile::exists(IniPath()), iniBefore);
         QCOMPARE(ReadBytes(IniPath()), bytesBefore);
         QCOMPARE(VarUnit::UserSettings.Region, 0);
-        QCOMPARE(m_window->ImageHolidays->pixmap().toImage(), holidaysBefore);
+        QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("ImageHolidays"))->pixmap().toImage(),
+                 holidaysBefore);
         return;
     }
     QCOMPARE(m_window->StatusCap7->Caption(), QStringLiteral("Region: Bayern"));
     // The holidays page lists the regional holiday now.
-    QVERIFY(m_window->ImageHolidays->pixmap().toImage() != holidaysBefore);
+    QVERIFY(m_window->findChild<QLabel *>(QStringLiteral("ImageHolidays"))->pixmap().toImage()
+            != holidaysBefore);
     IniFile ini;
     QVERIFY(ini.load(IniPath()).ok());
     QCOMPARE(ini.readString(QStringLiteral("QUORVI"), QStringLiteral("Color4"), QString()),

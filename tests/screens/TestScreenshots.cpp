@@ -234,9 +234,12 @@ void TestScreenshots::Shoot(QWidget &window, const QString &name, const QString 
 
 void TestScreenshots::mainWindowWithNotes()
 {
-    QCOMPARE(m_window->ScrollBoxPinBoard->PinItems().size(), 3);
+    QCOMPARE(
+        m_window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))->PinItems().size(),
+        3);
     // Notes are written in the board's regular Arial, not in the side bar's bold font.
-    for (const TPinItem *note : m_window->ScrollBoxPinBoard->Items()) {
+    for (const TPinItem *note :
+         m_window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))->Items()) {
         const QFontInfo info(note->font());
         QCOMPARE(info.pixelSize(), 12);
         QVERIFY(!info.bold());
@@ -429,8 +432,9 @@ void TestScreenshots::noteDialog()
 
 void TestScreenshots::notesMenu()
 {
-    TKorPopupMenu *menu = m_window->PopMenuPinBoard;
-    menu->popup(m_window->ScrollBoxPinBoard->mapToGlobal(QPoint(20, 150)));
+    TKorPopupMenu *menu = m_window->findChild<TKorPopupMenu *>(QStringLiteral("PopMenuPinBoard"));
+    menu->popup(m_window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))
+                    ->mapToGlobal(QPoint(20, 150)));
     QTRY_VERIFY(menu->isVisible());
     Shoot(*menu, QStringLiteral("09-notes-menu"), menu->windowTitle(), {});
     menu->hide();
