@@ -19,6 +19,7 @@
 #include "data/StorageFolders.h"
 #include "data/TMonthPlan.h"
 #include "data/UserSettings.h"
+#include "data/UserSettingsStore.h"
 #include "data/VarUnit.h"
 #include "gui/Calculator.h"
 #include "gui/DialogExec.h"
@@ -146,6 +147,8 @@ TFormQuorvi::TFormQuorvi(QWidget *parent)
 
     FSession = new PlanSession(this);
     connect(FSession, &PlanSession::planReplaced, this, &TFormQuorvi::SessionPlanReplaced);
+    connect(&UserSettingsStore::Instance(), &UserSettingsStore::changed, this,
+            &TFormQuorvi::UserSettingsChanged);
 
     CreateMenu();
     CreateToolBar();
@@ -961,7 +964,7 @@ void TFormQuorvi::mPlanUserExecute()
     FSession->makeViewOnly();
     SetCaptionPanel(0, VarUnit::CurrentUser);
     SetUserFolders(VarUnit::CurrentUser);
-    const Status settings = LoadUserSettings();
+    const Status settings = UserSettingsStore::Instance().Load();
     if (!settings)
         ShowMessageBox(settings.message(), MessageKind::Error);
     VSideBar_Right->setItemIndex(0);
@@ -974,7 +977,6 @@ void TFormQuorvi::mPlanUserExecute()
     }
     FillYearTabs();
     FillPlanTabs();
-    UpdateRegionStatus();
 
     const QString todayPlan = TodayPlanId();
     if (QFileInfo(VarUnit::UserDataFolder + PlanFileName(todayPlan)).isFile()) {
@@ -1013,8 +1015,12 @@ void TFormQuorvi::mTextModuleExecute()
 
 void TFormQuorvi::mOptionConfigExecute()
 {
-    if (!ExecConfigDialog(this))
-        return;
+    // The window follows the new settings through UserSettingsChanged.
+    ExecConfigDialog(this);
+}
+
+void TFormQuorvi::UserSettingsChanged()
+{
     StringGrid1->viewport()->update();
     UpdateRegionStatus();
     UpdateHolidayPicture();

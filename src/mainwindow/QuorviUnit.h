@@ -209,6 +209,8 @@ private:
     void ShowLoadMessage(const QString &message, MessageKind kind);
     // Caption, counts and holidays follow the plan the session shows.
     void SessionPlanReplaced();
+    // Grid colours, region, holidays and counts follow the user's settings.
+    void UserSettingsChanged();
     friend class LoadMessageScope;
 
     PlanSession *FSession = nullptr;
