@@ -35,70 +35,9 @@ public:
     // The open plan, which the grid shows and every command reads.
     PlanSession &Session() const { return *FSession; }
 
-    TKorMenuDesigner *KorMenuDesigner1;
-    TKorMainMenu *KorMainMenu1;
-    TKorToolBar *KorToolBar1;
-    QWidget *PanelTopInfo;
-    TVistaGradPanel *CapUser;
-    TVistaGradPanel *CapPlan;
-    TVistaGradPanel *CapDate;
-    QWidget *PanelBack;
-    TKorTabsControl *TabSetYears;
-    TKorTabsControl *TabSetPlans;
-    TVistaQuadStringGrid *StringGrid1;
-    TMainSideBar *VSideBar_Right;
-    QWidget *PanelStatus;
-    TVistaGradPanel *StatusCap1;
-    TVistaGradPanel *StatusCap2;
-    TVistaGradPanel *StatusCap3;
-    TVistaGradPanel *StatusCap4;
-    TVistaGradPanel *StatusCap5;
-    TVistaGradPanel *StatusCap6;
-    TVistaGradPanel *StatusCap7;
-    QTimer *Timer1;
-
-    // Menu items; their tool buttons are separate actions with the tool bar's captions and hints.
-    QAction *mPlanUser;
-    QAction *mPlanNew;
-    QAction *mPlanSave;
-    QAction *mPlanDelete;
-    QAction *mExport; // submenu "Ex&portieren"
-    QAction *mExportExel;
-    QAction *mExportWord;
-    QAction *mPrint; // submenu "&Drucken"
-    QAction *mPlanPrint;
-    QAction *mProof;
-    QAction *mYearPlan;
-    QAction *mPlanClose;
-    QAction *mEditCut;
-    QAction *mEditCopy;
-    QAction *mEditPaste;
-    QAction *mEditDelete;
-    QAction *mContacts;
-    QAction *mTextModule;
-    QAction *mOptionConfig;
-    QAction *mBackup;
-    QAction *mOptionCalc;
-    QAction *mHelp;
-    QAction *mInfo;
-    QAction *mKorOnline;
-
-    QAction *tbUser;
-    QAction *tbNew;
-    QAction *tbSave;
-    QAction *tbDelete;
-    QAction *tbExport; // drop-down PopMenuExport
-    QAction *tbPrint; // drop-down PopMenuPrint
-    QAction *tbContacts;
-    QAction *tbTextModule;
-    QAction *tbConfig;
-    QAction *tbHelp;
-    QAction *tbInfo;
-    QAction *tbClose;
-    TKorPopupMenu *PopMenuExport;
-    TKorPopupMenu *PopMenuPrint;
-
-    bool FirstActivation = true;
+    // Set false to keep the user dialog from opening with the first activation.
+    void setFirstActivation(bool first) { FirstActivation = first; }
+    bool IsFirstActivation() const { return FirstActivation; }
 
     void LoadWindowSettings();
     void SaveWindowSettings();
@@ -193,6 +132,71 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    TKorMenuDesigner *KorMenuDesigner1;
+    TKorMainMenu *KorMainMenu1;
+    TKorToolBar *KorToolBar1;
+    QWidget *PanelTopInfo;
+    TVistaGradPanel *CapUser;
+    TVistaGradPanel *CapPlan;
+    TVistaGradPanel *CapDate;
+    QWidget *PanelBack;
+    TKorTabsControl *TabSetYears;
+    TKorTabsControl *TabSetPlans;
+    TVistaQuadStringGrid *StringGrid1;
+    TMainSideBar *VSideBar_Right;
+    QWidget *PanelStatus;
+    TVistaGradPanel *StatusCap1;
+    TVistaGradPanel *StatusCap2;
+    TVistaGradPanel *StatusCap3;
+    TVistaGradPanel *StatusCap4;
+    TVistaGradPanel *StatusCap5;
+    TVistaGradPanel *StatusCap6;
+    TVistaGradPanel *StatusCap7;
+    QTimer *Timer1;
+
+    // Menu items; their tool buttons are separate actions with the tool bar's captions and hints.
+    QAction *mPlanUser;
+    QAction *mPlanNew;
+    QAction *mPlanSave;
+    QAction *mPlanDelete;
+    QAction *mExport; // submenu "Ex&portieren"
+    QAction *mExportExel;
+    QAction *mExportWord;
+    QAction *mPrint; // submenu "&Drucken"
+    QAction *mPlanPrint;
+    QAction *mProof;
+    QAction *mYearPlan;
+    QAction *mPlanClose;
+    QAction *mEditCut;
+    QAction *mEditCopy;
+    QAction *mEditPaste;
+    QAction *mEditDelete;
+    QAction *mContacts;
+    QAction *mTextModule;
+    QAction *mOptionConfig;
+    QAction *mBackup;
+    QAction *mOptionCalc;
+    QAction *mHelp;
+    QAction *mInfo;
+    QAction *mKorOnline;
+
+    QAction *tbUser;
+    QAction *tbNew;
+    QAction *tbSave;
+    QAction *tbDelete;
+    QAction *tbExport; // drop-down PopMenuExport
+    QAction *tbPrint; // drop-down PopMenuPrint
+    QAction *tbContacts;
+    QAction *tbTextModule;
+    QAction *tbConfig;
+    QAction *tbHelp;
+    QAction *tbInfo;
+    QAction *tbClose;
+    TKorPopupMenu *PopMenuExport;
+    TKorPopupMenu *PopMenuPrint;
+
+    bool FirstActivation = true;
+
     void CreateMenu();
     void CreateToolBar();
     void CreatePanels();

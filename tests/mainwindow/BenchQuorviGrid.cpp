@@ -1,4 +1,5 @@
 #include "TempHome.h"
+#include "WindowChildren.h"
 #include "controls/VistaQuadStringGrid.h"
 #include "data/Clock.h"
 #include "data/MonthPlan.h"
@@ -33,7 +34,10 @@ private Q_SLOTS:
     void repaintMonth();
 
 private:
-    TVistaQuadStringGrid *Grid() const { return m_window->StringGrid1; }
+    TVistaQuadStringGrid *Grid() const
+    {
+        return Child<TVistaQuadStringGrid>(*m_window, "StringGrid1");
+    }
 
     std::unique_ptr<TempHome> m_home;
     std::unique_ptr<TFormQuorvi> m_window;
@@ -67,7 +71,7 @@ void BenchQuorviGrid::initTestCase()
         ModalAnswers::queueButton(ModalAnswers::Button::Ok);
     m_window = std::make_unique<TFormQuorvi>();
     ModalAnswers::reset();
-    m_window->FirstActivation = false;
+    m_window->setFirstActivation(false);
     m_window->resize(1000, 800);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));

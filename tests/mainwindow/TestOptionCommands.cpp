@@ -1,4 +1,5 @@
 #include "MainWindowHarness.h"
+#include "WindowChildren.h"
 #include "controls/KorColorsPicker.h"
 #include "controls/KorTabsControl.h"
 #include "controls/VistaGradPanel.h"
@@ -80,7 +81,8 @@ void TestOptionCommands::settingsCommand_data()
 void TestOptionCommands::settingsCommand()
 {
     QFETCH(bool, ok);
-    QCOMPARE(m_window->StatusCap7->Caption(), QStringLiteral("Region: Kein Bundesland"));
+    QCOMPARE(Child<TVistaGradPanel>(*m_window, "StatusCap7")->Caption(),
+             QStringLiteral("Region: Kein Bundesland"));
     const bool iniBefore = QFile::exists(IniPath());
     const QByteArray bytesBefore = ReadBytes(IniPath());
     QVERIFY(m_window->findChild<QLabel *>(QStringLiteral("ImageHolidays")));
@@ -100,7 +102,8 @@ void TestOptionCommands::settingsCommand()
     m_window->mOptionConfigExecute();
 
     if (!ok) {
-        QCOMPARE(m_window->StatusCap7->Caption(), QStringLiteral("Region: Kein Bundesland"));
+        QCOMPARE(Child<TVistaGradPanel>(*m_window, "StatusCap7")->Caption(),
+                 QStringLiteral("Region: Kein Bundesland"));
         QCOMPARE(QFile::exists(IniPath()), iniBefore);
         QCOMPARE(ReadBytes(IniPath()), bytesBefore);
         QCOMPARE(VarUnit::UserSettings.Region, 0);
@@ -108,7 +111,8 @@ void TestOptionCommands::settingsCommand()
                  holidaysBefore);
         return;
     }
-    QCOMPARE(m_window->StatusCap7->Caption(), QStringLiteral("Region: Bayern"));
+    QCOMPARE(Child<TVistaGradPanel>(*m_window, "StatusCap7")->Caption(),
+             QStringLiteral("Region: Bayern"));
     // The holidays page lists the regional holiday now.
     QVERIFY(m_window->findChild<QLabel *>(QStringLiteral("ImageHolidays"))->pixmap().toImage()
             != holidaysBefore);
@@ -138,7 +142,7 @@ void TestOptionCommands::regionStatusText()
     QFETCH(QString, caption);
     VarUnit::UserSettings.Region = region;
     m_window->UpdateRegionStatus();
-    QCOMPARE(m_window->StatusCap7->Caption(), caption);
+    QCOMPARE(Child<TVistaGradPanel>(*m_window, "StatusCap7")->Caption(), caption);
 }
 
 void TestOptionCommands::textModuleCommand()

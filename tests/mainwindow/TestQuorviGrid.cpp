@@ -1,4 +1,5 @@
 #include "MainWindowHarness.h"
+#include "WindowChildren.h"
 #include "controls/KorHintWindow.h"
 #include "controls/KorInplaceEdit.h"
 #include "controls/KorPopupMenu.h"
@@ -89,7 +90,10 @@ private:
     // A signed-in user "Anna" with a shift module "Früh" and the activities Büro and
     // Bürokratie, the plan of March 2015 on screen and the grid holding the focus.
     void OpenWindow(const QString &planId = QStringLiteral("03.2015"));
-    TVistaQuadStringGrid *Grid() const { return m_window->StringGrid1; }
+    TVistaQuadStringGrid *Grid() const
+    {
+        return Child<TVistaQuadStringGrid>(*m_window, "StringGrid1");
+    }
     QRect Cell(int col, int row) const { return Grid()->CellRect(col, row); }
     void Select(int col, int row)
     {
@@ -285,7 +289,7 @@ void TestQuorviGrid::pastingKeepsTextUnchanged()
     Select(2, 8);
     QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
     m_window->Timer1Timer();
-    QVERIFY(m_window->mEditPaste->isEnabled());
+    QVERIFY(Child<QAction>(*m_window, "mEditPaste")->isEnabled());
     Key(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(Grid()->Cells(2, 8), u"abc"_qs);
     QVERIFY(m_window->Session().isModified());
@@ -353,13 +357,15 @@ void TestQuorviGrid::popupRules()
     }
     m_window->PopupMenuGridPopup();
     m_window->Timer1Timer();
-    for (QAction *action : { m_window->findChild<QAction *>(QStringLiteral("popCut")),
-                             m_window->findChild<QAction *>(QStringLiteral("popCopy")),
-                             m_window->findChild<QAction *>(QStringLiteral("popDelete")),
-                             m_window->mEditCut, m_window->mEditCopy, m_window->mEditDelete })
+    for (QAction *action :
+         { m_window->findChild<QAction *>(QStringLiteral("popCut")),
+           m_window->findChild<QAction *>(QStringLiteral("popCopy")),
+           m_window->findChild<QAction *>(QStringLiteral("popDelete")),
+           Child<QAction>(*m_window, "mEditCut"), Child<QAction>(*m_window, "mEditCopy"),
+           Child<QAction>(*m_window, "mEditDelete") })
         QCOMPARE(action->isEnabled(), cellCommands);
     QCOMPARE(m_window->findChild<QAction *>(QStringLiteral("popPaste"))->isEnabled(), paste);
-    QCOMPARE(m_window->mEditPaste->isEnabled(), paste);
+    QCOMPARE(Child<QAction>(*m_window, "mEditPaste")->isEnabled(), paste);
 
     const QList<QAction *> items
         = m_window->findChild<TKorPopupMenu *>(QStringLiteral("PopMenuGrid"))->actions();
@@ -378,7 +384,7 @@ void TestQuorviGrid::keysActInsideTheEditor()
     m_window->Session().setCell(4, 3, QStringLiteral("abc"));
     // The menu's commands were enabled a moment before the editor opened.
     m_window->Timer1Timer();
-    QVERIFY(m_window->mEditDelete->isEnabled());
+    QVERIFY(Child<QAction>(*m_window, "mEditDelete")->isEnabled());
     Key(Qt::Key_Return);
     Key(Qt::Key_Home);
     Key(Qt::Key_Delete);
@@ -425,17 +431,17 @@ void TestQuorviGrid::statusCounts()
     m_window->Session().setCell(1, 3, QStringLiteral("K"));
     m_window->Session().setCell(5, 4, QStringLiteral("8,00"));
     m_window->Session().setCell(5, 5, QStringLiteral("7,50"));
-    QCOMPARE(m_window->StatusCap2->Caption(), u"Arbeitstage: 0"_qs);
+    QCOMPARE(Child<TVistaGradPanel>(*m_window, "StatusCap2")->Caption(), u"Arbeitstage: 0"_qs);
     Select(2, 6);
-    QCOMPARE(m_window->StatusCap2->Caption(), u"Arbeitstage: 2"_qs);
-    QCOMPARE(m_window->StatusCap3->Caption(), u"Urlaubstage: 1"_qs);
-    QCOMPARE(m_window->StatusCap4->Caption(), u"Krankentage: 1"_qs);
-    QCOMPARE(m_window->StatusCap5->Caption(), u"Stunden: 15,50"_qs);
+    QCOMPARE(Child<TVistaGradPanel>(*m_window, "StatusCap2")->Caption(), u"Arbeitstage: 2"_qs);
+    QCOMPARE(Child<TVistaGradPanel>(*m_window, "StatusCap3")->Caption(), u"Urlaubstage: 1"_qs);
+    QCOMPARE(Child<TVistaGradPanel>(*m_window, "StatusCap4")->Caption(), u"Krankentage: 1"_qs);
+    QCOMPARE(Child<TVistaGradPanel>(*m_window, "StatusCap5")->Caption(), u"Stunden: 15,50"_qs);
     // Editing alone leaves the counters; the next selection brings them up to date.
     m_window->Session().setCell(5, 6, QStringLiteral("1,00"));
-    QCOMPARE(m_window->StatusCap5->Caption(), u"Stunden: 15,50"_qs);
+    QCOMPARE(Child<TVistaGradPanel>(*m_window, "StatusCap5")->Caption(), u"Stunden: 15,50"_qs);
     Key(Qt::Key_Down);
-    QCOMPARE(m_window->StatusCap5->Caption(), u"Stunden: 16,50"_qs);
+    QCOMPARE(Child<TVistaGradPanel>(*m_window, "StatusCap5")->Caption(), u"Stunden: 16,50"_qs);
 }
 
 void TestQuorviGrid::colours()

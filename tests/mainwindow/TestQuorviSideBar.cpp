@@ -1,5 +1,6 @@
 #include "MainWindowHarness.h"
 #include "TestPaths.h"
+#include "WindowChildren.h"
 #include "controls/KorPinBoard.h"
 #include "controls/KorPopupMenu.h"
 #include "controls/KorTabsControl.h"
@@ -47,7 +48,7 @@ QString PinPath()
 
 QString NotesCaption(const TFormQuorvi &window)
 {
-    return window.VSideBar_Right->Items().value(0);
+    return Child<TMainSideBar>(window, "VSideBar_Right")->Items().value(0);
 }
 
 QList<int> ShownLines(const TKorPinBoard *board)
@@ -139,7 +140,7 @@ void TestQuorviSideBar::notesPageShownBeforeSignIn()
     QVERIFY(window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard")));
     QTRY_VERIFY(
         window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))->isVisible());
-    QCOMPARE(window->VSideBar_Right->ItemIndex(), 0);
+    QCOMPARE(Child<TMainSideBar>(*window, "VSideBar_Right")->ItemIndex(), 0);
     QVERIFY(window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))
                 ->PinItems()
                 .isEmpty());
@@ -161,12 +162,12 @@ void TestQuorviSideBar::pagesFollowTheSideBar()
     PrepareUser(QStringLiteral("Anna"));
     auto window = m_harness.NewWindow();
     m_harness.SignIn(*window, QStringLiteral("Anna"));
-    QCOMPARE(window->VSideBar_Right->ItemIndex(), 0);
-    QCOMPARE(window->VSideBar_Right->Items(),
+    QCOMPARE(Child<TMainSideBar>(*window, "VSideBar_Right")->ItemIndex(), 0);
+    QCOMPARE(Child<TMainSideBar>(*window, "VSideBar_Right")->Items(),
              (QStringList { QStringLiteral("Notizen"), QStringLiteral("Dokumente (0)"),
                             QStringLiteral("Feiertage") }));
 
-    window->VSideBar_Right->setItemIndex(page);
+    Child<TMainSideBar>(*window, "VSideBar_Right")->setItemIndex(page);
     const QList<QWidget *> pages
         = { window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard")),
             window->findChild<QWidget *>(QStringLiteral("VFilesListDocu")),
@@ -182,11 +183,11 @@ void TestQuorviSideBar::pagesFollowTheSideBar()
         window->resize(window->width() + 40, height + 130);
         QTRY_COMPARE(
             window->findChild<TVistaQuadButton *>(QStringLiteral("VButton_TabMenu"))->geometry(),
-            QRect(window->VSideBar_Right->width() - 22, 3, 15, 15));
+            QRect(Child<TMainSideBar>(*window, "VSideBar_Right")->width() - 22, 3, 15, 15));
     }
     // The page fills the space between the header and the stacked items.
     QCOMPARE(window->findChild<QStackedWidget *>(QStringLiteral("SideBarPages"))->geometry(),
-             QRect(0, 24, 180, window->VSideBar_Right->height() - 3 * 24));
+             QRect(0, 24, 180, Child<TMainSideBar>(*window, "VSideBar_Right")->height() - 3 * 24));
 
     // A user switch returns to the notes.
     m_harness.SignIn(*window, QStringLiteral("Anna"));
@@ -511,10 +512,10 @@ void TestQuorviSideBar::userSwitchLoadsTheUsersNotes()
              QStringLiteral("Annas Termin"));
     QCOMPARE(NotesCaption(*window), QStringLiteral("Notizen (1)"));
     window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))->setItemIndex(0);
-    window->VSideBar_Right->setItemIndex(2);
+    Child<TMainSideBar>(*window, "VSideBar_Right")->setItemIndex(2);
 
     m_harness.SignIn(*window, QStringLiteral("Bert"));
-    QCOMPARE(window->VSideBar_Right->ItemIndex(), 0);
+    QCOMPARE(Child<TMainSideBar>(*window, "VSideBar_Right")->ItemIndex(), 0);
     QVERIFY(window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))
                 ->PinItems()
                 .isEmpty());
@@ -614,10 +615,10 @@ void TestQuorviSideBar::holidayPictureFollowsThePlan()
     QCOMPARE(picture->size(), QSize(170, 8));
     QCOMPARE(picture->pixmap().size(), QSize(170, 8));
 
-    window->TabSetPlans->setTabIndex(2);
+    Child<TKorTabsControl>(*window, "TabSetPlans")->setTabIndex(2);
     QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("12.2015"));
     QCOMPARE(picture->size(), QSize(170, 84));
-    window->VSideBar_Right->setItemIndex(2);
+    Child<TMainSideBar>(*window, "VSideBar_Right")->setItemIndex(2);
     QVERIFY(picture->isVisible());
     QCOMPARE(window->findChild<QWidget *>(QStringLiteral("PanelHolidays"))
                  ->palette()
@@ -626,7 +627,7 @@ void TestQuorviSideBar::holidayPictureFollowsThePlan()
 
     // November nationwide: Volkstrauertag and Totensonntag. With every region (as after the
     // settings dialog) Allerheiligen and Buß- und Bettag join them.
-    window->TabSetPlans->setTabIndex(1);
+    Child<TKorTabsControl>(*window, "TabSetPlans")->setTabIndex(1);
     QCOMPARE(picture->size(), QSize(170, 84));
     VarUnit::UserSettings.Region = 17;
     window->UpdateHolidayPicture();

@@ -3,6 +3,7 @@
 // caption and controls, every control inside the window.
 
 #include "MainWindowHarness.h"
+#include "WindowChildren.h"
 #include "contacts/ContactsUnit.h"
 #include "contacts/DataNamesUnit.h"
 #include "contacts/DiaContactUnit.h"
@@ -261,11 +262,12 @@ void TestScreenshots::mainMenus_data()
 void TestScreenshots::mainMenus()
 {
     QFETCH(int, index);
-    const QList<TKorPopupMenu *> menus = m_window->KorMainMenu1->Menus();
+    const QList<TKorPopupMenu *> menus = Child<TKorMainMenu>(*m_window, "KorMainMenu1")->Menus();
     QCOMPARE(menus.size(), 5);
     TKorPopupMenu *menu = menus.at(index);
-    const QRect item = m_window->KorMainMenu1->actionGeometry(menu->menuAction());
-    menu->popup(m_window->KorMainMenu1->mapToGlobal(item.bottomLeft()));
+    const QRect item
+        = Child<TKorMainMenu>(*m_window, "KorMainMenu1")->actionGeometry(menu->menuAction());
+    menu->popup(Child<TKorMainMenu>(*m_window, "KorMainMenu1")->mapToGlobal(item.bottomLeft()));
     QTRY_VERIFY(menu->isVisible());
     Shoot(*menu, QString::fromLatin1(QTest::currentDataTag()), menu->windowTitle(), {});
     menu->hide();
