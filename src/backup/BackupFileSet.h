@@ -3,8 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 // The files of a user that a backup holds, all directly in the user's data folder: every file
 // whose name ends in ".dpl" (hidden ones too, never a folder) and the five named files below.
 namespace BackupFileSet {
@@ -22,19 +20,3 @@ QStringList FilesToCopy(const QString &folder);
 QStringList EntriesToReplace(const QString &folder, const QStringList &namedFiles);
 
 } // namespace BackupFileSet
-
-// The file operations of a run, apart so that tests can make any one of them fail.
-struct TBackupFileOps
-{
-    using Operation = std::function<bool(const QString &source, const QString &target)>;
-
-    // Copies a file to a target that does not exist yet and checks the copy against the source.
-    Operation copy;
-    // Moves a file or link to a name that does not exist yet, within one file system.
-    Operation move;
-
-    static TBackupFileOps Real();
-};
-
-bool CopyFileChecked(const QString &source, const QString &target);
-bool MoveFileEntry(const QString &source, const QString &target);

@@ -1,5 +1,6 @@
 #include "backup/BackupRun.h"
 
+#include "backup/BackupFileSet.h"
 #include "backup/BackupFolders.h"
 
 #include <QDir>

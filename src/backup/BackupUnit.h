@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backup/BackupFileSet.h"
+#include "backup/BackupFileOps.h"
 
 #include <QDialog>
 

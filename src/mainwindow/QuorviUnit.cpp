@@ -1,5 +1,6 @@
 #include "mainwindow/QuorviUnit.h"
 
+#include "backup/BackupUnit.h"
 #include "contacts/ContactsUnit.h"
 #include "controls/ControlFonts.h"
 #include "controls/KorMainMenu.h"
@@ -1122,4 +1123,11 @@ void TFormQuorvi::mContactsExecute()
 {
     ShowContactsWindow(this);
 }
-void TFormQuorvi::mBackupClick() { }
+void TFormQuorvi::mBackupClick()
+{
+    if (!SaveIfModified())
+        return;
+    // The restored files are newer than anything on screen: nothing may be written back.
+    if (ShowBackupDialog(this))
+        EndProgram(false);
+}

@@ -65,6 +65,7 @@ private Q_SLOTS:
     void folderChoosers();
     void backupRecordsAndCopies();
     void backupAnsweredNo();
+    void unreadableSettingsStillLetABackupRun();
     void failedBackupKeepsDialogAndBackup();
     void dataFolderAsTargetRefused();
     void restoreEndsTheDialog();
@@ -282,6 +283,35 @@ void TestBackupUnit::backupAnsweredNo()
     QVERIFY(!QFileInfo::exists(iniPath()));
     QVERIFY(!QFileInfo::exists(path(u"stick"_s)));
     form.reject();
+}
+
+void TestBackupUnit::unreadableSettingsStillLetABackupRun()
+{
+    // A folder in the place of user.ini: it is reported, never written, and the backup still
+    // copies the rest.
+    QVERIFY(QDir().mkpath(iniPath() + u"/inside"_s));
+    const QString unreadable
+        = u"Fehlermeldung: Die Datei \"user.ini\" konnte nicht gelesen werden!"_s;
+    TFormBackup form;
+    ModalAnswers::queueButton(Button::Ok);
+    QVERIFY(openForm(form));
+    QCOMPARE(ModalAnswers::shownTexts(), QStringList(unreadable));
+    QCOMPARE(form.EditBackupName->text(), u"Anna"_s);
+
+    form.EditBackupPath->setText(path(u"stick"_s));
+    form.Timer1Timer();
+    ModalAnswers::queueButton(Button::Yes);
+    ModalAnswers::queueButton(Button::Ok);
+    ModalAnswers::queueButton(Button::Ok);
+    form.btnOK->Click();
+    QCOMPARE(
+        ModalAnswers::shownTexts().mid(2),
+        QStringList(
+            { unreadable, u"Information: Die Datensicherung wurde erfolgreich abgeschlossen."_s }));
+    QVERIFY(QFileInfo(iniPath() + u"/inside"_s).isDir());
+    QCOMPARE(Files::read(path(u"stick/Anna/01.2015.dpl"_s)),
+             Files::read(VarUnit::UserDataFolder + u"01.2015.dpl"_s));
+    QVERIFY(!QFileInfo::exists(path(u"stick/Anna/user.ini"_s)));
 }
 
 void TestBackupUnit::failedBackupKeepsDialogAndBackup()
