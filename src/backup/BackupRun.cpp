@@ -75,9 +75,9 @@ SwapResult replaceFileSet(const QString &source, const QString &target,
     QStringList placed;
     for (const QString &name : files) {
         if (!ops.move(stagingDir.filePath(name), targetDir.filePath(name))) {
-            const bool newOut = moveAll(placed, targetDir, stagingDir, ops);
-            const bool oldBack = moveAll(moved, displacedDir, targetDir, ops);
-            if (newOut && oldBack)
+            moveAll(placed, targetDir, stagingDir, ops);
+            // A new copy that stays in the target is no loss; an old file that stays aside is.
+            if (moveAll(moved, displacedDir, targetDir, ops))
                 return { SwapFailure::Place, {} };
             displaced.setAutoRemove(false);
             return { SwapFailure::Place, displaced.path() };
