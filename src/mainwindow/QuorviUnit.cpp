@@ -1,5 +1,6 @@
 #include "mainwindow/QuorviUnit.h"
 
+#include "backup/BackupUnit.h"
 #include "contacts/ContactsUnit.h"
 #include "controls/ControlFonts.h"
 #include "controls/KorMainMenu.h"
@@ -1061,7 +1062,17 @@ void TFormQuorvi::mContactsExecute()
 {
     ShowContactsWindow(this);
 }
-void TFormQuorvi::mBackupClick() { }
+void TFormQuorvi::mBackupClick()
+{
+    if (!SaveIfModified())
+        return;
+    if (!ShowBackupDialog(this))
+        return;
+    // The restored files are newer than anything on screen: nothing of the user's data is
+    // written back, only the program's own settings.
+    FSession->makeViewOnly();
+    EndProgram(true);
+}
 
 // ---------------------------------------------------------------------------------------------
 // The grid's and the side bar's handlers, kept by their own objects
