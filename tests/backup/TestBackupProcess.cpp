@@ -1,4 +1,5 @@
-#include "XvfbServer.h"
+#include "DesktopDriver.h"
+#include "TestFiles.h"
 #include "data/MonthPlan.h"
 #include "data/PlanFile.h"
 #include "data/TMonthPlan.h"
@@ -6,29 +7,20 @@
 #include <QBuffer>
 #include <QDate>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using TestFiles::ReadBytes;
 
 namespace {
-
-QByteArray ReadBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 bool WriteBytes(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(path.section(u'/', 0, -2));
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return TestFiles::WriteBytes(path, bytes);
 }
 
 QByteArray PlanBytes(const QString &planId, const QString &shiftOfDay5)
@@ -57,116 +49,29 @@ private Q_SLOTS:
     void restoreEndsTheProgramAndTheNextStartShowsTheBackup();
 
 private:
-    QProcessEnvironment Environment(const QString &home) const;
-    QString XdoTool(const QStringList &arguments) const;
-    // The first window with exactly this name, or an empty text after half a minute.
-    QString WaitForWindow(const QString &name) const;
-    void PressIn(const QString &window, const QString &keys) const;
-    void ClickIn(const QString &window, int x, int y) const;
     // Starts the program and signs in as the first user; the main window's id, or empty.
     QString StartAndSignIn(QProcess &program, const QString &home) const;
 
-    XvfbServer m_xvfb;
-    QProcess m_windowManager;
+    DesktopDriver m_desktop;
 };
 
 void TestBackupProcess::initTestCase()
 {
-    for (const char *tool : { "xdotool", "openbox" }) {
-        QVERIFY2(!QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty(),
-                 qPrintable(u"%1 is not installed"_s.arg(QLatin1String(tool))));
-    }
-    QVERIFY2(m_xvfb.start(), qPrintable(m_xvfb.errorString()));
-    m_windowManager.setProcessEnvironment(m_xvfb.environment());
-    m_windowManager.start(u"openbox"_s, QStringList());
-    QVERIFY(m_windowManager.waitForStarted(10000));
-    QTest::qWait(500);
+    QVERIFY2(m_desktop.start(), qPrintable(m_desktop.errorString()));
 }
 
 void TestBackupProcess::cleanupTestCase()
 {
-    m_windowManager.kill();
-    m_windowManager.waitForFinished(5000);
-    m_xvfb.stop();
-}
-
-QProcessEnvironment TestBackupProcess::Environment(const QString &home) const
-{
-    QProcessEnvironment environment = m_xvfb.environment();
-    QDir(home).mkpath(u"run"_s);
-    QFile::setPermissions(home + u"/run"_s,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    environment.insert(u"HOME"_s, home);
-    environment.insert(u"XDG_CONFIG_HOME"_s, home + u"/.config"_s);
-    environment.insert(u"XDG_DATA_HOME"_s, home + u"/.local/share"_s);
-    environment.insert(u"XDG_CACHE_HOME"_s, home + u"/.cache"_s);
-    environment.insert(u"XDG_RUNTIME_DIR"_s, home + u"/run"_s);
-    return environment;
-}
-
-QString TestBackupProcess::XdoTool(const QStringList &arguments) const
-{
-    QProcess tool;
-    tool.setProcessEnvironment(m_xvfb.environment());
-    tool.start(u"xdotool"_s, arguments);
-    if (!tool.waitForFinished(10000))
-        return {};
-    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
-}
-
-QString TestBackupProcess::WaitForWindow(const QString &name) const
-{
-    const QString pattern = u'^' + QRegularExpression::escape(name) + u'$';
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 30000) {
-        const QString found = XdoTool({ u"search"_s, u"--name"_s, pattern });
-        if (!found.isEmpty())
-            return found.section(u'\n', 0, 0);
-        QTest::qWait(100);
-    }
-    return {};
-}
-
-void TestBackupProcess::PressIn(const QString &window, const QString &keys) const
-{
-    XdoTool({ u"windowactivate"_s, u"--sync"_s, window });
-    QTest::qWait(200);
-    XdoTool({ u"key"_s, keys });
-    QTest::qWait(300);
-}
-
-void TestBackupProcess::ClickIn(const QString &window, int x, int y) const
-{
-    XdoTool({ u"windowactivate"_s, u"--sync"_s, window });
-    QTest::qWait(200);
-    XdoTool({ u"mousemove"_s, u"--window"_s, window, QString::number(x), QString::number(y),
-              u"click"_s, u"1"_s });
-    QTest::qWait(500);
+    m_desktop.stop();
 }
 
 QString TestBackupProcess::StartAndSignIn(QProcess &program, const QString &home) const
 {
-    program.setProcessEnvironment(Environment(home));
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(TURVALO_EXE), QStringList());
-    if (!program.waitForStarted(10000))
-        return {};
-    // A machine without printers says so first.
-    QElapsedTimer timer;
-    timer.start();
-    QString userDialog;
-    while (userDialog.isEmpty() && timer.elapsed() < 60000) {
-        const QString note = XdoTool({ u"search"_s, u"--name"_s, u"^Information$"_s });
-        if (!note.isEmpty())
-            PressIn(note.section(u'\n', 0, 0), u"Return"_s);
-        userDialog = XdoTool({ u"search"_s, u"--name"_s, u"^Benutzerverwaltung$"_s });
-        QTest::qWait(200);
-    }
+    const QString userDialog = m_desktop.StartProgram(program, QStringLiteral(TURVALO_EXE), home);
     if (userDialog.isEmpty())
         return {};
-    const QString mainWindow = WaitForWindow(u"Turvalo (64-bit) © Nordavik"_s);
-    PressIn(userDialog.section(u'\n', 0, 0), u"Return"_s);
+    const QString mainWindow = m_desktop.WaitForWindow(u"Turvalo (64-bit) © Nordavik"_s);
+    m_desktop.PressIn(userDialog, u"Return"_s);
     QTest::qWait(800);
     return mainWindow;
 }
@@ -207,19 +112,19 @@ void TestBackupProcess::restoreEndsTheProgramAndTheNextStartShowsTheBackup()
     QVERIFY2(!mainWindow.isEmpty(), "the program did not start");
 
     // "&Optionen" > "&Datensicherung"; the restore folder is filled from the settings.
-    PressIn(mainWindow, u"alt+o"_s);
-    XdoTool({ u"key"_s, u"d"_s });
-    const QString dialog = WaitForWindow(u"Turvalo - Datensicherung"_s);
+    m_desktop.PressIn(mainWindow, u"alt+o"_s);
+    m_desktop.XdoTool({ u"key"_s, u"d"_s });
+    const QString dialog = m_desktop.WaitForWindow(u"Turvalo - Datensicherung"_s);
     QVERIFY2(!dialog.isEmpty(), "the backup dialog did not open");
-    ClickIn(dialog, 180, 93); // the tab " Daten wieder herstellen "
-    ClickIn(dialog, 348, 385); // OK
-    const QString question = WaitForWindow(u"Bestätigung"_s);
+    m_desktop.ClickIn(dialog, 180, 93); // the tab " Daten wieder herstellen "
+    m_desktop.ClickIn(dialog, 348, 385); // OK
+    const QString question = m_desktop.WaitForWindow(u"Bestätigung"_s);
     QVERIFY2(!question.isEmpty(), "the restore was not asked for");
-    PressIn(question, u"Return"_s);
-    const QString done = WaitForWindow(u"Information"_s);
+    m_desktop.PressIn(question, u"Return"_s);
+    const QString done = m_desktop.WaitForWindow(u"Information"_s);
     QVERIFY2(!done.isEmpty(), "the end of the restore was not reported");
     QVERIFY(program.state() == QProcess::Running);
-    PressIn(done, u"Return"_s);
+    m_desktop.PressIn(done, u"Return"_s);
 
     // The program ends by itself, without its closing question.
     QVERIFY2(program.state() == QProcess::NotRunning || program.waitForFinished(15000),
@@ -242,14 +147,14 @@ void TestBackupProcess::restoreEndsTheProgramAndTheNextStartShowsTheBackup()
     mainWindow = StartAndSignIn(next, home.path());
     QVERIFY2(!mainWindow.isEmpty(), "the program did not start again");
     QVERIFY(QFile::remove(user + PlanFileName(planId)));
-    PressIn(mainWindow, u"ctrl+s"_s);
+    m_desktop.PressIn(mainWindow, u"ctrl+s"_s);
     TMonthPlan shown;
     QCOMPARE(LoadMonthPlan(shown, user + PlanFileName(planId)).outcome, PlanLoadResult::Ok);
     QCOMPARE(shown.cell(ShiftColumn, 5).trimmed(), u"Spätdienst"_s);
-    PressIn(mainWindow, u"ctrl+b"_s);
-    const QString close = WaitForWindow(u"Bestätigung"_s);
+    m_desktop.PressIn(mainWindow, u"ctrl+b"_s);
+    const QString close = m_desktop.WaitForWindow(u"Bestätigung"_s);
     QVERIFY(!close.isEmpty());
-    PressIn(close, u"Return"_s);
+    m_desktop.PressIn(close, u"Return"_s);
     QVERIFY(next.state() == QProcess::NotRunning || next.waitForFinished(30000));
     QCOMPARE(next.exitCode(), 0);
 }

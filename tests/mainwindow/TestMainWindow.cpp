@@ -1,4 +1,5 @@
 #include "MainWindowHarness.h"
+#include "TestFiles.h"
 #include "TestPaths.h"
 #include "WindowChildren.h"
 #include "controls/KorListBox.h"
@@ -36,19 +37,10 @@
 
 #include <memory>
 
+using TestFiles::ReadBytes;
+using TestFiles::WriteBytes;
+
 namespace {
-
-QByteArray ReadBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // A new plan of the month as the program writes it.
 bool WritePlan(const QString &folder, const QString &planId)
