@@ -12,6 +12,7 @@
 #include "controls/VistaGradPanel.h"
 #include "data/IniFile.h"
 #include "data/UserSettings.h"
+#include "data/UserSettingsStore.h"
 #include "data/VarUnit.h"
 #include "gui/DialogExec.h"
 #include "gui/HelpWindow.h"
@@ -632,7 +633,7 @@ void TFormContacts::mNamesExecute()
     TFormDataNames dialog(this);
     if (ExecDialog(dialog) != QDialog::Accepted)
         return;
-    if (Status status = SaveUserSettings(); !status)
+    if (Status status = UserSettingsStore::Instance().Save(); !status)
         ShowMessageBox(status.message(), MessageKind::Error);
     ShowCaptions();
 }

@@ -3,7 +3,6 @@
 #include "controls/Gradient.h"
 #include "controls/KorHintWindow.h"
 #include "controls/KorInplaceEdit.h"
-#include "data/TMonthPlan.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -183,29 +182,23 @@ void TVistaQuadStringGrid::setRows(int row, const QStringList &texts)
         setCells(col, row, col < texts.size() ? texts.at(col) : QString());
 }
 
-void TVistaQuadStringGrid::LoadFromPlan(const TMonthPlan &plan)
+void TVistaQuadStringGrid::setTable(const QList<QStringList> &rows)
 {
     HideEditor();
-    if (ColCount() != plan.colCount())
-        setColCount(plan.colCount());
-    FCells.resize(plan.rowCount());
-    for (int row = 0; row < plan.rowCount(); ++row) {
-        QStringList texts = plan.row(row);
+    int columns = 0;
+    for (const QStringList &texts : rows)
+        columns = std::max(columns, int(texts.size()));
+    if (columns > ColCount())
+        setColCount(columns);
+    FCells.resize(rows.size());
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        QStringList texts = rows.at(row);
         texts.resize(ColCount());
         FCells[row] = texts;
     }
     ClampCurrent();
     UpdateScrollBars();
     viewport()->update();
-}
-
-TMonthPlan TVistaQuadStringGrid::ToPlan() const
-{
-    TMonthPlan plan;
-    plan.setRowCount(RowCount());
-    for (int row = 0; row < RowCount(); ++row)
-        plan.setRow(row, FCells.at(row));
-    return plan;
 }
 
 bool TVistaQuadStringGrid::IsDataCell(int col, int row) const

@@ -11,7 +11,6 @@
 
 class QPainter;
 class TKorInplaceEdit;
-class TMonthPlan;
 
 // A string grid with its own look: gradient header cells, a fixed first column drawn like the
 // header, one current cell and a masked in-place editor. Every cell holds plain text. Cells are
@@ -67,8 +66,9 @@ public:
 
     // Takes the plan's rows and seven columns; an open editor is closed first. The fixed rows and
     // columns stay as set, also while a plan has no day rows.
-    void LoadFromPlan(const TMonthPlan &plan);
-    TMonthPlan ToPlan() const;
+    // Replaces every cell in one step: one text list per row (the fixed rows included).
+    void setTable(const QList<QStringList> &rows);
+    QList<QStringList> Table() const { return FCells; }
 
     // The current cell. Moving it asks OnSelectCell first, closes the editor and scrolls the
     // cell into view; cells outside the editable area are refused.

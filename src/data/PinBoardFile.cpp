@@ -69,6 +69,12 @@ Status PinBoardFile::load(const QString &path)
     m_unreadablePath.clear();
     if (!QFileInfo::exists(path))
         return Status::success();
+    if (QFileInfo(path).size() > MaxFileSize) {
+        m_unreadablePath = path;
+        return Status::failure(
+            QStringLiteral("Die Datei \"%1\" ist zu groß und wurde nicht geladen.")
+                .arg(FileIo::fileNameOf(path)));
+    }
     TextDocument document;
     if (Status status = TextFile::read(path, document); !status) {
         m_unreadablePath = path;

@@ -38,11 +38,15 @@ class PinBoardFile
 {
 public:
     static constexpr const char *FileName = "pinboard.dat";
+    // Room for thousands of notes of 200 characters; a larger file is no notes file and would
+    // stall the board.
+    static constexpr qint64 MaxFileSize = 1024 * 1024;
     // The notes file in a user data folder that ends with "/".
     static QString pathIn(const QString &userDataFolder);
 
-    // A missing file gives no lines. When an existing file cannot be read the board is empty
-    // and refuses to save, so the notes in that file are not overwritten.
+    // A missing file gives no lines. When an existing file cannot be read, or is larger than
+    // MaxFileSize, the board is empty and refuses to save, so the notes in that file are not
+    // overwritten.
     Status load(const QString &path);
     // Line breaks inside a line would shift every later note, so they are stored as blanks.
     Status save(const QString &path) const;

@@ -9,6 +9,7 @@
 #include "data/ColorText.h"
 #include "data/Holidays.h"
 #include "data/UserSettings.h"
+#include "data/UserSettingsStore.h"
 #include "data/VarUnit.h"
 #include "gui/DialogExec.h"
 #include "gui/HelpWindow.h"
@@ -361,7 +362,7 @@ bool ExecConfigDialog(QWidget *parent)
     TFormConfig dialog(parent);
     if (ExecDialog(dialog) != QDialog::Accepted)
         return false;
-    if (const Status saved = SaveUserSettings(); !saved)
+    if (const Status saved = UserSettingsStore::Instance().Save(); !saved)
         ShowMessageBox(saved.message(), MessageKind::Error);
     return true;
 }

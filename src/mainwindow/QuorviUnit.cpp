@@ -1,5 +1,6 @@
 #include "mainwindow/QuorviUnit.h"
 
+#include "backup/BackupUnit.h"
 #include "contacts/ContactsUnit.h"
 #include "controls/ControlFonts.h"
 #include "controls/KorMainMenu.h"
@@ -8,7 +9,6 @@
 #include "controls/KorTabsControl.h"
 #include "controls/KorToolBar.h"
 #include "controls/VistaGradPanel.h"
-#include "controls/VistaQuadSideBar.h"
 #include "controls/VistaQuadStringGrid.h"
 #include "data/Clock.h"
 #include "data/GermanFormats.h"
@@ -16,9 +16,11 @@
 #include "data/IniFile.h"
 #include "data/MonthPlan.h"
 #include "data/PlanFile.h"
+#include "data/PlanSession.h"
 #include "data/StorageFolders.h"
 #include "data/TMonthPlan.h"
 #include "data/UserSettings.h"
+#include "data/UserSettingsStore.h"
 #include "data/VarUnit.h"
 #include "gui/Calculator.h"
 #include "gui/DialogExec.h"
@@ -29,8 +31,10 @@
 #include "gui/ProgramIcons.h"
 #include "mainwindow/ConfigUnit.h"
 #include "mainwindow/InfoUnit.h"
+#include "mainwindow/MainSideBar.h"
 #include "mainwindow/MakerInfo.h"
 #include "mainwindow/NewUnit.h"
+#include "mainwindow/PlanGridController.h"
 #include "mainwindow/UserUnit.h"
 #include "modules/ModuleUnit.h"
 #include "output/PrintCommandTexts.h"
@@ -75,11 +79,6 @@ QString TodayPlanId()
 QString CurrentYearText()
 {
     return QString::number(Clock::today().year()).rightJustified(4, QLatin1Char('0'));
-}
-
-QString PlanYear(const QString &fileName)
-{
-    return fileName.mid(fileName.size() - 8, 4);
 }
 
 QImage SmallIcon(IconId id)
@@ -149,6 +148,11 @@ TFormQuorvi::TFormQuorvi(QWidget *parent)
     KorMenuDesigner1 = new TKorMenuDesigner(this);
     KorMenuDesigner1->setMenuDesign(TKorMenuDesigner::mdSILVER);
 
+    FSession = new PlanSession(this);
+    connect(FSession, &PlanSession::planReplaced, this, &TFormQuorvi::SessionPlanReplaced);
+    connect(&UserSettingsStore::Instance(), &UserSettingsStore::changed, this,
+            &TFormQuorvi::UserSettingsChanged);
+
     CreateMenu();
     CreateToolBar();
     CreatePanels();
@@ -162,10 +166,7 @@ TFormQuorvi::TFormQuorvi(QWidget *parent)
     SetDefaultColors();
     SetupGrid();
     SetCaptionPanel(0, QStringLiteral("Kein Benutzer angemeldet"));
-    PlanModified = false;
     FitLastColumn();
-    JobList.clear();
-    CreateSideBar();
     VSideBar_Right->setItemIndex(0);
     setWindowTitle(QStringLiteral("Turvalo") + QStringLiteral(" (64-bit) ") + MakerInfo::Notice());
     FirstActivation = true;
@@ -179,7 +180,6 @@ TFormQuorvi::~TFormQuorvi()
         SaveIfModified();
         SaveWindowSettings();
     }
-    JobList.clear();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -482,14 +482,7 @@ void TFormQuorvi::CreatePanels()
     planArea->addWidget(TabSetPlans);
     back->addLayout(planArea, 1);
 
-    VSideBar_Right = new TVistaQuadSideBar(PanelBack);
-    VSideBar_Right->setObjectName(QStringLiteral("VSideBar_Right"));
-    VSideBar_Right->setFixedWidth(180);
-    VSideBar_Right->setStyle(TVistaQuadSideBar::sSILVER);
-    VSideBar_Right->setImages(
-        { SmallIcon(IconId::Edit), SmallIcon(IconId::Export), SmallIcon(IconId::NewPlan) });
-    VSideBar_Right->setItems(
-        { QStringLiteral("Notizen"), QStringLiteral("Dokumente"), QStringLiteral("Feiertage") });
+    VSideBar_Right = new TMainSideBar(KorMenuDesigner1, PanelBack);
     back->addWidget(VSideBar_Right);
     outer->addWidget(PanelBack, 1);
 
@@ -534,7 +527,9 @@ void TFormQuorvi::SetupGrid()
         StringGrid1->setColWidths(col, widths[col]);
         StringGrid1->setCells(col, 0, headers.at(col));
     }
-    SetupGridHandlers();
+    FGridController = new PlanGridController(StringGrid1, FSession, KorMenuDesigner1, this);
+    connect(FGridController, &PlanGridController::CellSelecting, this,
+            &TFormQuorvi::UpdateStatusCounts);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -639,7 +634,7 @@ void TFormQuorvi::Timer1Timer()
 {
     const bool planSelected = TabSetPlans->TabIndex() >= 0;
     // A plan file that could not be read keeps its tab (it can be deleted) but is not written.
-    const bool planShown = planSelected && FPlanWritable;
+    const bool planShown = planSelected && FSession->isWritable();
     mPlanSave->setEnabled(planShown);
     tbSave->setEnabled(planShown);
     const bool deletable = planSelected && TabSetPlans->TabCount() > 1;
@@ -652,16 +647,16 @@ void TFormQuorvi::Timer1Timer()
     mPrint->setEnabled(planSelected || TabSetYears->TabCount() > 0);
 
     const bool gridFocused = StringGrid1->hasFocus();
-    const int row = StringGrid1->Row();
-    const int col = StringGrid1->Col();
-    const bool cellHasText = row >= 1 && col >= 1 && !StringGrid1->Cells(col, row).isEmpty();
-    mEditCut->setEnabled(cellHasText && gridFocused && FPlanWritable);
-    mEditCopy->setEnabled(cellHasText && gridFocused);
-    mEditDelete->setEnabled(cellHasText && gridFocused && FPlanWritable);
+    const bool cellHasText = FGridController->CanCutCopyDelete();
+    const bool modifiable = FGridController->CanModify();
+    mEditCut->setEnabled(cellHasText && modifiable);
+    mEditCopy->setEnabled(cellHasText);
+    mEditDelete->setEnabled(cellHasText && modifiable);
     const QMimeData *clip = QGuiApplication::clipboard()->mimeData();
-    mEditPaste->setEnabled(gridFocused && clip && clip->hasText() && FPlanWritable);
+    mEditPaste->setEnabled(gridFocused && clip && clip->hasText() && modifiable);
 
-    StatusCap1->setGradStyle(PlanModified ? TVistaGradPanel::gsSAPHIR : TVistaGradPanel::gsSILVER);
+    StatusCap1->setGradStyle(FSession->isModified() ? TVistaGradPanel::gsSAPHIR
+                                                    : TVistaGradPanel::gsSILVER);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -683,7 +678,6 @@ void TFormQuorvi::FormShow()
 {
     FillYearTabs();
     ShowCurrentMonth(true);
-    PlanModified = false;
     Timer1Timer();
 }
 
@@ -733,32 +727,23 @@ void TFormQuorvi::EndProgram(bool writeData)
 // ---------------------------------------------------------------------------------------------
 // The plan in the grid
 
-TMonthPlan TFormQuorvi::GridPlan() const
+const TMonthPlan &TFormQuorvi::GridPlan() const
 {
-    return StringGrid1->ToPlan();
+    return FSession->plan();
 }
 
 void TFormQuorvi::ShowPlan(const TMonthPlan &plan)
 {
-    StringGrid1->LoadFromPlan(plan);
-    StringGrid1->setAllowEditing(true);
-    FPlanWritable = true;
-    FitLastColumn();
+    FSession->adopt(VarUnit::UserDataFolder, VarUnit::CurrentPlan, plan);
 }
 
-QStringList TFormQuorvi::PlanFiles(const QString &folder)
+void TFormQuorvi::SessionPlanReplaced()
 {
-    static const QRegularExpression form(QStringLiteral("^(0[1-9]|1[0-2])\\.[0-9]{4}\\.dpl$"));
-    QStringList result;
-    if (folder.isEmpty())
-        return result;
-    const QStringList entries = QDir(folder).entryList(
-        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QString &entry : entries) {
-        if (form.match(entry).hasMatch())
-            result.append(entry);
-    }
-    return result;
+    VarUnit::CurrentPlan = FSession->planId();
+    if (!FSession->planId().isEmpty())
+        SetCaptionPanel(1, QStringLiteral("Dienstplan für ") + PlanCaption(FSession->planId()));
+    UpdateStatusCounts();
+    UpdateHolidayPicture();
 }
 
 bool TFormQuorvi::SelectTab(TKorTabsControl *strip, const QString &caption)
@@ -775,21 +760,10 @@ bool TFormQuorvi::SelectTab(TKorTabsControl *strip, const QString &caption)
 
 void TFormQuorvi::FillYearTabs()
 {
-    QStringList years;
-    TabSetYears->setTabItems(years);
-    for (const QString &file : PlanFiles(VarUnit::UserDataFolder)) {
-        const QString year = PlanYear(file);
-        if (years.contains(year))
-            continue;
-        years.append(year);
-        for (qsizetype i = years.size() - 1; i > 0 && year.toInt() < years.at(i - 1).toInt(); --i)
-            years.swapItemsAt(i, i - 1);
-    }
+    TabSetYears->setTabItems({});
     const QString thisYear = CurrentYearText();
-    if (!years.contains(thisYear))
-        years.append(thisYear);
     QStringList padded;
-    for (const QString &year : std::as_const(years))
+    for (const QString &year : PlanSession::Years(VarUnit::UserDataFolder, thisYear))
         padded.append(Padded(year));
     TabSetYears->setTabItems(padded);
     SelectTab(TabSetYears, thisYear);
@@ -799,10 +773,9 @@ void TFormQuorvi::FillYearTabs()
 void TFormQuorvi::FillPlanTabs()
 {
     QStringList captions;
-    for (const QString &file : PlanFiles(VarUnit::UserDataFolder)) {
-        if (PlanYear(file) == VarUnit::CurrentYear)
-            captions.append(Padded(PlanCaption(PlanIdFromFileName(file))));
-    }
+    for (const QString &planId :
+         PlanSession::PlanIdsOf(VarUnit::UserDataFolder, VarUnit::CurrentYear))
+        captions.append(Padded(PlanCaption(planId)));
     TabSetPlans->setTabItems(captions);
 }
 
@@ -829,49 +802,23 @@ void TFormQuorvi::TabSetPlansChange()
     const QString fileName = PlanFileNameFromCaption(TabCaption(TabSetPlans, index));
     if (fileName.isEmpty())
         return;
-    const QString path = VarUnit::UserDataFolder + fileName;
-    if (!QFileInfo(path).isFile())
-        return;
-
-    TMonthPlan plan;
-    const PlanLoadResult result = LoadMonthPlan(plan, path);
-    if (!result.loaded()) {
-        // Nothing of the plan shown before stays under this tab, and nothing is ever saved
-        // into the damaged file: it stays as it is until the user deletes or replaces it.
-        ShowUnreadablePlan(PlanIdFromFileName(fileName));
-        ShowLoadMessage(result.message.isEmpty() ? PlanLoadFailedMessage(path) : result.message,
-                        MessageKind::Error);
-        return;
-    }
-    VarUnit::CurrentPlan = PlanIdFromFileName(fileName);
-    if (result.outcome == PlanLoadResult::DayCheckFailed) {
-        RepairDayColumn(plan);
-        ShowPlan(plan);
-        ShowLoadMessage(PlanRepairedMessage(), MessageKind::Information);
-    } else {
-        ShowPlan(plan);
-    }
-    SetCaptionPanel(1, QStringLiteral("Dienstplan für ") + PlanCaption(VarUnit::CurrentPlan));
-    UpdateStatusCounts();
-    UpdateHolidayPicture();
+    LoadPlan(PlanIdFromFileName(fileName));
 }
 
-void TFormQuorvi::MakePlanViewOnly()
+void TFormQuorvi::LoadPlan(const QString &planId)
 {
-    FPlanWritable = false;
-    PlanModified = false;
-    StringGrid1->setEditorMode(false);
-    StringGrid1->setAllowEditing(false);
-}
-
-void TFormQuorvi::ShowUnreadablePlan(const QString &planId)
-{
-    VarUnit::CurrentPlan = planId;
-    ShowPlan(TMonthPlan());
-    MakePlanViewOnly();
-    SetCaptionPanel(1, QStringLiteral("Dienstplan für ") + PlanCaption(planId));
-    UpdateStatusCounts();
-    UpdateHolidayPicture();
+    const PlanSession::LoadResult result = FSession->load(VarUnit::UserDataFolder, planId);
+    switch (result.outcome) {
+    case PlanSession::LoadResult::Loaded:
+    case PlanSession::LoadResult::Missing:
+        break;
+    case PlanSession::LoadResult::Repaired:
+        ShowLoadMessage(result.message, MessageKind::Information);
+        break;
+    case PlanSession::LoadResult::Failed:
+        ShowLoadMessage(result.message, MessageKind::Error);
+        break;
+    }
 }
 
 void TFormQuorvi::ShowLoadMessage(const QString &message, MessageKind kind)
@@ -886,48 +833,43 @@ void TFormQuorvi::ShowLoadMessage(const QString &message, MessageKind kind)
 
 bool TFormQuorvi::SavePlanFile()
 {
-    if (!FPlanWritable)
+    if (!FSession->isWritable())
         return false;
-    const Status saved
-        = SaveMonthPlan(GridPlan(), VarUnit::UserDataFolder + PlanFileName(VarUnit::CurrentPlan));
+    const Status saved = FSession->save();
     if (!saved) {
         ShowMessageBox(saved.message(), MessageKind::Error);
         return false;
     }
-    PlanModified = false;
     return true;
 }
 
 bool TFormQuorvi::SaveIfModified()
 {
-    if (!PlanModified || !FPlanWritable)
+    if (!FSession->isModified() || !FSession->isWritable())
         return true;
+    // Ends an open edit, so that its text is part of what is written.
     StringGrid1->setCurrentCell(1, 1);
     return SavePlanFile();
 }
 
 void TFormQuorvi::ShowCurrentMonth(bool viewOnly)
 {
-    VarUnit::CurrentPlan = TodayPlanId();
-    const QString caption = PlanCaption(VarUnit::CurrentPlan);
-    TMonthPlan plan;
-    BuildMonthRows(plan);
-    ShowPlan(plan);
-    SetCaptionPanel(1, QStringLiteral("Dienstplan für ") + caption);
+    const QString planId = TodayPlanId();
+    const QString caption = PlanCaption(planId);
     if (viewOnly) {
-        MakePlanViewOnly();
+        TMonthPlan plan;
+        BuildMonthRows(plan, planId, VarUnit::UserSettings.Region);
+        FSession->showViewOnly(planId, plan);
         return;
     }
     const Status saved
-        = SaveMonthPlan(plan, VarUnit::UserDataFolder + PlanFileName(VarUnit::CurrentPlan));
+        = FSession->create(VarUnit::UserDataFolder, planId, VarUnit::UserSettings.Region);
     if (!saved) {
-        MakePlanViewOnly();
         ShowMessageBox(saved.message(), MessageKind::Error);
         return;
     }
     FillPlanTabs();
     SelectTab(TabSetPlans, caption);
-    PlanModified = false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -935,7 +877,7 @@ void TFormQuorvi::ShowCurrentMonth(bool viewOnly)
 
 void TFormQuorvi::mPlanSaveExecute()
 {
-    if (TabSetPlans->TabIndex() < 0 || VarUnit::CurrentPlan.isEmpty() || !FPlanWritable)
+    if (TabSetPlans->TabIndex() < 0 || VarUnit::CurrentPlan.isEmpty() || !FSession->isWritable())
         return;
     SavePlanFile();
 }
@@ -951,14 +893,13 @@ void TFormQuorvi::mPlanNewExecute()
     const QString planId = dialog.NewMon() + QLatin1Char('.') + dialog.NewYear();
     if (!PlanFirstDay(planId).isValid())
         return;
-    VarUnit::CurrentPlan = planId;
     const QString caption = PlanCaption(planId);
-    TMonthPlan plan;
-    BuildMonthRows(plan);
-    ShowPlan(plan);
-    SetCaptionPanel(1, QStringLiteral("Dienstplan für ") + caption);
-    if (!SavePlanFile())
+    const Status created
+        = FSession->create(VarUnit::UserDataFolder, planId, VarUnit::UserSettings.Region);
+    if (!created) {
+        ShowMessageBox(created.message(), MessageKind::Error);
         return;
+    }
     FillYearTabs();
     SelectTab(TabSetYears, dialog.NewYear());
     FillPlanTabs();
@@ -976,14 +917,11 @@ void TFormQuorvi::mPlanDeleteExecute()
                             StandardMessage::Confirmation)
         != MessageResult::Yes)
         return;
-    if (!QFile::remove(VarUnit::UserDataFolder + PlanFileName(VarUnit::CurrentPlan))) {
-        ShowMessageBox(QStringLiteral("Der Dienstplan konnte nicht gelöscht werden!"),
-                       MessageKind::Error);
+    if (const Status removed = FSession->remove(); !removed) {
+        ShowMessageBox(removed.message(), MessageKind::Error);
         return;
     }
     LoadMessageScope messages(*this);
-    // The deleted plan's rows are never written back.
-    MakePlanViewOnly();
     FillPlanTabs();
     if (TabSetPlans->TabCount() > 0) {
         TabSetPlans->setTabIndex(0);
@@ -1024,12 +962,12 @@ void TFormQuorvi::mPlanUserExecute()
         return;
 
     LoadMessageScope messages(*this);
-    // The previous user's plan stays on screen until the new user's plan is loaded; it must
-    // never be saved into the new user's folder.
-    MakePlanViewOnly();
+    // The previous user's plan stays on screen until the new user's plan is loaded; nothing
+    // more of it is saved.
+    FSession->makeViewOnly();
     SetCaptionPanel(0, VarUnit::CurrentUser);
     SetUserFolders(VarUnit::CurrentUser);
-    const Status settings = LoadUserSettings();
+    const Status settings = UserSettingsStore::Instance().Load();
     if (!settings)
         ShowMessageBox(settings.message(), MessageKind::Error);
     VSideBar_Right->setItemIndex(0);
@@ -1042,11 +980,9 @@ void TFormQuorvi::mPlanUserExecute()
     }
     FillYearTabs();
     FillPlanTabs();
-    UpdateRegionStatus();
 
     const QString todayPlan = TodayPlanId();
     if (QFileInfo(VarUnit::UserDataFolder + PlanFileName(todayPlan)).isFile()) {
-        VarUnit::CurrentPlan = todayPlan;
         SelectTab(TabSetPlans, PlanCaption(todayPlan));
     } else if (TabSetPlans->TabCount() == 0) {
         ShowCurrentMonth(false);
@@ -1082,8 +1018,12 @@ void TFormQuorvi::mTextModuleExecute()
 
 void TFormQuorvi::mOptionConfigExecute()
 {
-    if (!ExecConfigDialog(this))
-        return;
+    // The window follows the new settings through UserSettingsChanged.
+    ExecConfigDialog(this);
+}
+
+void TFormQuorvi::UserSettingsChanged()
+{
     StringGrid1->viewport()->update();
     UpdateRegionStatus();
     UpdateHolidayPicture();
@@ -1103,14 +1043,14 @@ void TFormQuorvi::mKorOnlineExecute()
 
 void TFormQuorvi::mExportExelExecute()
 {
-    if (!FPlanWritable || !SaveIfModified())
+    if (!FSession->isWritable() || !SaveIfModified())
         return;
     ExportPlanToExcelCommand({ GridPlan(), VarUnit::CurrentPlan, VarUnit::CurrentUser });
 }
 
 void TFormQuorvi::mExportWordExecute()
 {
-    if (!FPlanWritable || !SaveIfModified())
+    if (!FSession->isWritable() || !SaveIfModified())
         return;
     ExportPlanToRtfCommand({ GridPlan(), VarUnit::CurrentPlan, VarUnit::CurrentUser });
 }
@@ -1164,4 +1104,164 @@ void TFormQuorvi::mContactsExecute()
 {
     ShowContactsWindow(this);
 }
-void TFormQuorvi::mBackupClick() { }
+void TFormQuorvi::mBackupClick()
+{
+    if (!SaveIfModified())
+        return;
+    if (!ShowBackupDialog(this))
+        return;
+    // The restored files are newer than anything on screen: nothing of the user's data is
+    // written back, only the program's own settings.
+    FSession->makeViewOnly();
+    EndProgram(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The grid's and the side bar's handlers, kept by their own objects
+
+void TFormQuorvi::UpdateStatusCounts()
+{
+    const QStringList texts = StatusCountTexts(FSession->plan());
+    StatusCap2->setCaption(texts.at(0));
+    StatusCap3->setCaption(texts.at(1));
+    StatusCap4->setCaption(texts.at(2));
+    StatusCap5->setCaption(texts.at(3));
+}
+
+void TFormQuorvi::StringGrid1DrawCell(QPainter &canvas, int col, int row, const QRect &rect,
+                                      TVistaQuadStringGrid::TGridDrawState state)
+{
+    FGridController->DrawCell(canvas, col, row, rect, state);
+}
+
+QString TFormQuorvi::StringGrid1GetEditMask(int col, int row) const
+{
+    return FGridController->EditMask(col, row);
+}
+
+void TFormQuorvi::StringGrid1SetEditText(int col, int row, const QString &value)
+{
+    FGridController->SetEditText(col, row, value);
+}
+
+void TFormQuorvi::StringGrid1KeyUp(QKeyEvent *event)
+{
+    FGridController->KeyUp(event);
+}
+
+void TFormQuorvi::StringGrid1SelectCell(int col, int row, bool &canSelect)
+{
+    FGridController->SelectCell(col, row, canSelect);
+}
+
+void TFormQuorvi::StringGrid1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers,
+                                       const QPoint &pos)
+{
+    FGridController->MouseDown(button, pos);
+}
+
+void TFormQuorvi::StringGrid1MouseMove(Qt::KeyboardModifiers, const QPoint &pos)
+{
+    FGridController->MouseMove(pos);
+}
+
+QStringList &TFormQuorvi::JobList()
+{
+    return FGridController->JobList();
+}
+
+void TFormQuorvi::PopupMenuGridPopup()
+{
+    FGridController->PopupMenuPopup();
+}
+void TFormQuorvi::popCutClick()
+{
+    FGridController->Cut();
+}
+void TFormQuorvi::popCopyClick()
+{
+    FGridController->Copy();
+}
+void TFormQuorvi::popPasteClick()
+{
+    FGridController->Paste();
+}
+void TFormQuorvi::popDeleteClick()
+{
+    FGridController->Delete();
+}
+void TFormQuorvi::mEditCutExecute()
+{
+    FGridController->Cut();
+}
+void TFormQuorvi::mEditCopyExecute()
+{
+    FGridController->Copy();
+}
+void TFormQuorvi::mEditPasteExecute()
+{
+    FGridController->Paste();
+}
+void TFormQuorvi::mEditDeleteExecute()
+{
+    FGridController->Delete();
+}
+
+void TFormQuorvi::UpdateHolidayPicture()
+{
+    VSideBar_Right->UpdateHolidayPicture(FSession->plan());
+}
+
+void TFormQuorvi::LoadPinBoard()
+{
+    VSideBar_Right->LoadPinBoard(VarUnit::UserDataFolder);
+}
+
+void TFormQuorvi::SavePinBoard()
+{
+    VSideBar_Right->SavePinBoard();
+}
+void TFormQuorvi::VSideBar_RightChange()
+{
+    VSideBar_Right->VSideBar_RightChange();
+}
+void TFormQuorvi::VSideBar_RightResize()
+{
+    VSideBar_Right->VSideBar_RightResize();
+}
+void TFormQuorvi::VButton_TabMenuClick()
+{
+    VSideBar_Right->VButton_TabMenuClick();
+}
+void TFormQuorvi::ScrollBoxPinBoardChange()
+{
+    VSideBar_Right->ScrollBoxPinBoardChange();
+}
+void TFormQuorvi::ScrollBoxPinBoardItemDblClick()
+{
+    VSideBar_Right->ScrollBoxPinBoardItemDblClick();
+}
+void TFormQuorvi::ScrollBoxPinBoardItemKeyDelete()
+{
+    VSideBar_Right->ScrollBoxPinBoardItemKeyDelete();
+}
+void TFormQuorvi::PopMenuPinBoardPopup()
+{
+    VSideBar_Right->PopMenuPinBoardPopup();
+}
+void TFormQuorvi::popPinBoardNewClick()
+{
+    VSideBar_Right->popPinBoardNewClick();
+}
+void TFormQuorvi::popPinBoardUpClick()
+{
+    VSideBar_Right->popPinBoardUpClick();
+}
+void TFormQuorvi::popPinBoardDownClick()
+{
+    VSideBar_Right->popPinBoardDownClick();
+}
+void TFormQuorvi::popPinBoardClearClick()
+{
+    VSideBar_Right->popPinBoardClearClick();
+}

@@ -1,27 +1,24 @@
 #pragma once
 
 #include "controls/VistaQuadStringGrid.h"
-#include "data/PinBoardFile.h"
 #include "gui/MessageBoxes.h"
 
 #include <QMainWindow>
 #include <QStringList>
 
 class QAction;
-class QLabel;
-class QStackedWidget;
 class QTimer;
 class QWidget;
 class TKorMainMenu;
 class TKorMenuDesigner;
-class TKorPinBoard;
+class PlanGridController;
+class PlanSession;
+class TMainSideBar;
 class TKorPopupMenu;
 class TKorTabsControl;
 class TKorToolBar;
 class TMonthPlan;
 class TVistaGradPanel;
-class TVistaQuadButton;
-class TVistaQuadSideBar;
 class TVistaQuadStringGrid;
 
 // The program's main window: menu, tool bar, the year and month strips around the plan grid, the
@@ -35,6 +32,106 @@ public:
     // Writes pending plan changes and Quorvi.ini.
     ~TFormQuorvi() override;
 
+    // The open plan, which the grid shows and every command reads.
+    PlanSession &Session() const { return *FSession; }
+
+    // Set false to keep the user dialog from opening with the first activation.
+    void setFirstActivation(bool first) { FirstActivation = first; }
+    bool IsFirstActivation() const { return FirstActivation; }
+
+    void LoadWindowSettings();
+    void SaveWindowSettings();
+    // 0: CapUser, 1: CapPlan; other values do nothing.
+    void SetCaptionPanel(int which, const QString &text);
+    void UpdateRegionStatus();
+    // The "Bemerkung" column takes the grid's remaining width.
+    void FitLastColumn();
+
+    // The plan on screen; ShowPlan takes a plan as CurrentPlan's, to be saved there.
+    const TMonthPlan &GridPlan() const;
+    void ShowPlan(const TMonthPlan &plan);
+
+    // Plan navigation and lifecycle.
+    void FillYearTabs();
+    void FillPlanTabs();
+    void TabSetYearsChange();
+    void TabSetPlansChange();
+    // False when the plan could not be written; it then stays modified.
+    bool SaveIfModified();
+    void ShowCurrentMonth(bool viewOnly);
+
+    // The grid's handlers, kept by the grid controller.
+    void UpdateStatusCounts();
+    void StringGrid1DrawCell(QPainter &canvas, int col, int row, const QRect &rect,
+                             TVistaQuadStringGrid::TGridDrawState state);
+    QString StringGrid1GetEditMask(int col, int row) const;
+    void StringGrid1SetEditText(int col, int row, const QString &value);
+    void StringGrid1KeyUp(QKeyEvent *event);
+    void StringGrid1SelectCell(int col, int row, bool &canSelect);
+    void StringGrid1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                              const QPoint &pos);
+    void StringGrid1MouseMove(Qt::KeyboardModifiers shift, const QPoint &pos);
+    void PopupMenuGridPopup();
+    void popCutClick();
+    void popCopyClick();
+    void popPasteClick();
+    void popDeleteClick();
+    QStringList &JobList();
+
+    // The side bar's handlers, kept by the side bar.
+    void UpdateHolidayPicture();
+    void LoadPinBoard();
+    void SavePinBoard();
+    void VSideBar_RightChange();
+    void VSideBar_RightResize();
+    void VButton_TabMenuClick();
+    void ScrollBoxPinBoardChange();
+    void ScrollBoxPinBoardItemDblClick();
+    void ScrollBoxPinBoardItemKeyDelete();
+    void PopMenuPinBoardPopup();
+    void popPinBoardNewClick();
+    void popPinBoardUpClick();
+    void popPinBoardDownClick();
+    void popPinBoardClearClick();
+
+    // Command handlers.
+    void mPlanUserExecute();
+    void mPlanNewExecute();
+    void mPlanSaveExecute();
+    void mPlanDeleteExecute();
+    void mExportExelExecute();
+    void mExportWordExecute();
+    void mPlanPrintExecute();
+    void mProofExecute();
+    void mYearPlanExecute();
+    void mPlanCloseExecute();
+    void mEditCutExecute();
+    void mEditCopyExecute();
+    void mEditPasteExecute();
+    void mEditDeleteExecute();
+    void mContactsExecute();
+    void mTextModuleExecute();
+    void mOptionConfigExecute();
+    void mBackupClick();
+    void mOptionCalcExecute();
+    void mHelpExecute();
+    void mInfoExecute();
+    void mKorOnlineExecute();
+
+    // Command states and the unsaved-changes panel.
+    void Timer1Timer();
+
+    // True once the program was ended from inside (user dialog cancelled without a user, or a
+    // folder that could not be created).
+    bool ProgramEnding() const { return FEnding; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
     TKorMenuDesigner *KorMenuDesigner1;
     TKorMainMenu *KorMainMenu1;
     TKorToolBar *KorToolBar1;
@@ -46,7 +143,7 @@ public:
     TKorTabsControl *TabSetYears;
     TKorTabsControl *TabSetPlans;
     TVistaQuadStringGrid *StringGrid1;
-    TVistaQuadSideBar *VSideBar_Right;
+    TMainSideBar *VSideBar_Right;
     QWidget *PanelStatus;
     TVistaGradPanel *StatusCap1;
     TVistaGradPanel *StatusCap2;
@@ -98,131 +195,8 @@ public:
     TKorPopupMenu *PopMenuExport;
     TKorPopupMenu *PopMenuPrint;
 
-    // The shown plan has changes not yet written.
-    bool PlanModified = false;
     bool FirstActivation = true;
-    // Activity texts for completion in the "Tätigkeit" column.
-    QStringList JobList;
 
-    void LoadWindowSettings();
-    void SaveWindowSettings();
-    // 0: CapUser, 1: CapPlan; other values do nothing.
-    void SetCaptionPanel(int which, const QString &text);
-    void UpdateRegionStatus();
-    // The "Bemerkung" column takes the grid's remaining width.
-    void FitLastColumn();
-
-    // The plan on screen, taken from or given to the grid.
-    TMonthPlan GridPlan() const;
-    void ShowPlan(const TMonthPlan &plan);
-
-    // Plan navigation and lifecycle.
-    void FillYearTabs();
-    void FillPlanTabs();
-    void TabSetYearsChange();
-    void TabSetPlansChange();
-    // False when the plan could not be written; it then stays modified.
-    bool SaveIfModified();
-    void ShowCurrentMonth(bool viewOnly);
-    // The plan files of the user's data folder in name order; names not of the form
-    // MM.yyyy.dpl are left out.
-    static QStringList PlanFiles(const QString &folder);
-
-    // The grid part (the grid's own file).
-    void UpdateStatusCounts();
-    // The grid's look, handlers and popup menu; called once when the grid is set up.
-    void SetupGridHandlers();
-    void StringGrid1DrawCell(QPainter &canvas, int col, int row, const QRect &rect,
-                             TVistaQuadStringGrid::TGridDrawState state);
-    QString StringGrid1GetEditMask(int col, int row) const;
-    void StringGrid1SetEditText(int col, int row, const QString &value);
-    void StringGrid1KeyUp(QKeyEvent *event);
-    void StringGrid1SelectCell(int col, int row, bool &canSelect);
-    void StringGrid1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift,
-                              const QPoint &pos);
-    void StringGrid1MouseMove(Qt::KeyboardModifiers shift, const QPoint &pos);
-    TKorPopupMenu *PopMenuGrid = nullptr;
-    QAction *popCut = nullptr;
-    QAction *popCopy = nullptr;
-    QAction *popPaste = nullptr;
-    QAction *popDelete = nullptr;
-    void PopupMenuGridPopup();
-    void popCutClick();
-    void popCopyClick();
-    void popPasteClick();
-    void popDeleteClick();
-    // The side bar part (the side bar's own file).
-    void UpdateHolidayPicture();
-    void LoadPinBoard();
-    void SavePinBoard();
-    // Builds the side bar's pages once; every side bar routine calls it first.
-    void CreateSideBar();
-    QStackedWidget *SideBarPages = nullptr;
-    TKorPinBoard *ScrollBoxPinBoard = nullptr;
-    QWidget *VFilesListDocu = nullptr;
-    QWidget *PanelHolidays = nullptr;
-    QLabel *ImageHolidays = nullptr;
-    TVistaQuadButton *VButton_TabMenu = nullptr;
-    TKorPopupMenu *PopMenuPinBoard = nullptr;
-    QAction *popPinBoardNew = nullptr;
-    QAction *popPinBoardEdit = nullptr;
-    QAction *popPinBoardUp = nullptr;
-    QAction *popPinBoardDown = nullptr;
-    QAction *popPinBoardDelete = nullptr;
-    QAction *popPinBoardClear = nullptr;
-    void VSideBar_RightChange();
-    void VSideBar_RightResize();
-    void VButton_TabMenuClick();
-    void ScrollBoxPinBoardChange();
-    void ScrollBoxPinBoardItemDblClick();
-    void ScrollBoxPinBoardItemKeyDelete();
-    void PopMenuPinBoardPopup();
-    void popPinBoardNewClick();
-    void popPinBoardUpClick();
-    void popPinBoardDownClick();
-    void popPinBoardClearClick();
-
-    // Command handlers.
-    void mPlanUserExecute();
-    void mPlanNewExecute();
-    void mPlanSaveExecute();
-    void mPlanDeleteExecute();
-    void mExportExelExecute();
-    void mExportWordExecute();
-    void mPlanPrintExecute();
-    void mProofExecute();
-    void mYearPlanExecute();
-    void mPlanCloseExecute();
-    void mEditCutExecute();
-    void mEditCopyExecute();
-    void mEditPasteExecute();
-    void mEditDeleteExecute();
-    void mContactsExecute();
-    void mTextModuleExecute();
-    void mOptionConfigExecute();
-    void mBackupClick();
-    void mOptionCalcExecute();
-    void mHelpExecute();
-    void mInfoExecute();
-    void mKorOnlineExecute();
-
-    // Command states and the unsaved-changes panel.
-    void Timer1Timer();
-
-    // The shown plan may be saved into its file (see FPlanWritable).
-    bool PlanWritable() const { return FPlanWritable; }
-
-    // True once the program was ended from inside (user dialog cancelled without a user, or a
-    // folder that could not be created).
-    bool ProgramEnding() const { return FEnding; }
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     void CreateMenu();
     void CreateToolBar();
     void CreatePanels();
@@ -233,32 +207,23 @@ private:
     void EndProgram(bool writeData);
     bool SelectTab(TKorTabsControl *strip, const QString &caption);
     bool SavePlanFile();
-    // No plan file is shown: the plan on screen is never written and cannot be edited.
-    void MakePlanViewOnly();
-    // After a plan file that could not be read: its month with an empty grid, nothing to save.
-    void ShowUnreadablePlan(const QString &planId);
+    // Shows what loading the plan id gave, with its message once per command.
+    void LoadPlan(const QString &planId);
     // Shows a load message, once per message while a command that loads several times runs.
     void ShowLoadMessage(const QString &message, MessageKind kind);
+    // Caption, counts and holidays follow the plan the session shows.
+    void SessionPlanReplaced();
+    // Grid colours, region, holidays and counts follow the user's settings.
+    void UserSettingsChanged();
     friend class LoadMessageScope;
 
-    // The grid holds the rows of CurrentPlan as read from or written to its file, so they may
-    // be saved there. Off while no plan file is shown: before the first sign-in, after a plan
-    // file that could not be read, after the year's last plan was deleted.
-    bool FPlanWritable = false;
+    PlanSession *FSession = nullptr;
+    PlanGridController *FGridController = nullptr;
     int FLoadMessageScope = 0;
     QStringList FLoadMessagesShown;
     bool FShown = false;
     bool FEnding = false;
     bool FSkipShutdownWrites = false;
-    bool FDestroyed = false;
-    // The cell of the last day hint, and the last job.tmd problem shown.
-    int FHintCol = 0;
-    int FHintRow = 0;
-    QString FJobListProblem;
-    // The notes file as last read: its encoding, and whether it may be written.
-    PinBoardFile FPinBoardFile;
-    // The notes file was too large to load; it is then never written over.
-    bool FPinBoardTooLarge = false;
 };
 
 // The caption of a tab of the year or month strip, without the blanks around it.

@@ -10,6 +10,7 @@
 #include "data/TextFile.h"
 #include "data/TextModules.h"
 #include "data/UserSettings.h"
+#include "data/UserSettingsStore.h"
 #include "data/VarUnit.h"
 #include "gui/CommonDialogs.h"
 #include "gui/DialogExec.h"
@@ -492,7 +493,7 @@ void TFormModule::btnOKClick()
         || CheckBoxJob->Checked() != settings.JobModulesEnabled) {
         settings.ShiftModulesEnabled = CheckBoxShift->Checked();
         settings.JobModulesEnabled = CheckBoxJob->Checked();
-        Report(SaveUserSettings());
+        Report(UserSettingsStore::Instance().Save());
     }
     accept();
 }

@@ -1,4 +1,5 @@
 #include "MainWindowHarness.h"
+#include "WindowChildren.h"
 #include "contacts/ContactsUnit.h"
 #include "controls/KorListView.h"
 #include "controls/VistaQuadButton.h"
@@ -48,8 +49,8 @@ void TestContactsCommand::commandOpensTheUsersContacts()
         form->mClose->trigger();
     });
     window->Timer1Timer();
-    QVERIFY(window->mContacts->isEnabled());
-    window->mContacts->trigger();
+    QVERIFY(Child<QAction>(*window, "mContacts")->isEnabled());
+    Child<QAction>(*window, "mContacts")->trigger();
     QCOMPARE(seen, QStringList({ "Kontakte (Anna)", "Meier" }));
 
     window.reset();

@@ -1,6 +1,5 @@
 #include "controls/KorInplaceEdit.h"
 #include "controls/VistaQuadStringGrid.h"
-#include "data/TMonthPlan.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -85,7 +84,7 @@ class TestVistaQuadStringGrid : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void planRoundTrip();
+    void tableRoundTrip();
     void cellsOutsideTheGrid();
     void navigation_data();
     void navigation();
@@ -110,41 +109,40 @@ private Q_SLOTS:
     void fitLastColumn();
 };
 
-void TestVistaQuadStringGrid::planRoundTrip()
+void TestVistaQuadStringGrid::tableRoundTrip()
 {
-    TMonthPlan plan;
-    plan.setRowCount(3);
-    plan.setRow(0, TMonthPlan::HeaderTexts());
-    plan.setRow(1, { "01 Do", "F", "", "", "A & B", "", "Neujahr" });
-    plan.setRow(2, { "02 Fr", " ", "08:00 - 16:00 Uhr", "00:30", "", "7,50", "" });
+    QList<QStringList> table
+        = { { "Tag", "Schicht", "Dienstzeit", "Pausen", "Tätigkeit", "Stunden", "Bemerkung" },
+            { "01 Do", "F", "", "", "A & B", "", "Neujahr" },
+            { "02 Fr", " ", "08:00 - 16:00 Uhr", "00:30", "", "7,50", "" } };
     TVistaQuadStringGrid grid;
-    grid.LoadFromPlan(plan);
+    grid.setTable(table);
     QCOMPARE(grid.RowCount(), 3);
     QCOMPARE(grid.ColCount(), 7);
     QCOMPARE(grid.Cells(4, 1), u"A & B"_qs);
     QCOMPARE(grid.Cells(1, 2), u" "_qs);
-    QCOMPARE(grid.ToPlan(), plan);
+    QCOMPARE(grid.Table(), table);
 
     // A shorter month keeps the current cell inside the grid.
     grid.setCurrentCell(3, 2);
-    plan.setRowCount(2);
-    grid.LoadFromPlan(plan);
+    table.removeLast();
+    grid.setTable(table);
     QCOMPARE(grid.Row(), 1);
     QCOMPARE(grid.Col(), 3);
 
-    // A plan of only the header (a damaged file) leaves nothing to edit, and the header row
-    // stays fixed for the next plan.
-    plan.setRowCount(1);
-    grid.LoadFromPlan(plan);
+    // A table of only the header (a damaged file) leaves nothing to edit, and the header row
+    // stays fixed for the next table.
+    grid.setTable({ table.first() });
     QCOMPARE(grid.RowCount(), 1);
     QCOMPARE(grid.FixedRows(), 1);
     QVERIFY(!grid.setCurrentCell(1, 0));
     grid.ShowEditor();
     QVERIFY(!grid.EditorMode());
     QVERIFY(!grid.grab().isNull());
-    plan.setRowCount(3);
-    grid.LoadFromPlan(plan);
+    table.append({ "02 Fr" });
+    grid.setTable(table);
     QCOMPARE(grid.FixedRows(), 1);
+    QCOMPARE(grid.Cells(6, 2), QString());
     QVERIFY(grid.setCurrentCell(2, 2));
 }
 
@@ -158,7 +156,7 @@ void TestVistaQuadStringGrid::cellsOutsideTheGrid()
     grid.setCells(1, 2, QStringLiteral("x"));
     QVERIFY(grid.Cells(7, 1).isEmpty());
     QVERIFY(grid.Cells(1, 5).isEmpty());
-    QCOMPARE(grid.ToPlan().rowCount(), 2);
+    QCOMPARE(grid.Table().size(), 2);
     QVERIFY(!grid.setCurrentCell(0, 1));
     QVERIFY(!grid.setCurrentCell(1, 0));
     QVERIFY(!grid.setCurrentCell(1, 2));

@@ -22,6 +22,7 @@ private Q_SLOTS:
     void missingFileAndNewFile();
     void lineBreaksInsideLinesNeverShiftNotes();
     void unreadableFileIsNotOverwritten();
+    void oversizedFileIsNotLoadedNorOverwritten();
 };
 
 static QString fixture(const QString &name)
@@ -192,6 +193,28 @@ void TestPinBoardFile::unreadableFileIsNotOverwritten()
     QVERIFY(!QFile::exists(path));
     // Another file is written as usual.
     QVERIFY(board.save(home.filePath(QStringLiteral("other.dat"))).ok());
+}
+
+void TestPinBoardFile::oversizedFileIsNotLoadedNorOverwritten()
+{
+    TempHome home;
+    const QString path = home.filePath(QStringLiteral("pinboard.dat"));
+    const QByteArray bytes(PinBoardFile::MaxFileSize + 1, 'x');
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+
+    PinBoardFile board;
+    const Status loaded = board.load(path);
+    QVERIFY(!loaded.ok());
+    QCOMPARE(loaded.message(),
+             QStringLiteral("Die Datei \"pinboard.dat\" ist zu groß und wurde nicht geladen."));
+    QVERIFY(board.lines.isEmpty());
+    board.lines = { QStringLiteral("clRed#neu") };
+    QVERIFY(!board.save(path).ok());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), bytes);
 }
 
 QTEST_GUILESS_MAIN(TestPinBoardFile)

@@ -2,10 +2,12 @@
 #include "TestPaths.h"
 #include "data/FileIo.h"
 #include "data/UserSettings.h"
+#include "data/UserSettingsStore.h"
 #include "data/VarUnit.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -56,6 +58,7 @@ private Q_SLOTS:
     void unreadableFileKeptAndReported();
     void failedSaveNamesTheFile();
     void sharedStateForms();
+    void storeAnnouncesEveryChange();
 
 private:
     QString writeIni(const QByteArray &bytes);
@@ -269,6 +272,32 @@ void TestUserSettings::sharedStateForms()
     SetDefaultColors();
     QCOMPARE(VarUnit::UserSettings.GridColors, DefaultGridColors);
     QCOMPARE(VarUnit::UserSettings.Region, 9);
+}
+
+// Whoever shows something of the settings follows the store's signal, whether the file could be
+// written or not.
+void TestUserSettings::storeAnnouncesEveryChange()
+{
+    UserSettingsStore &store = UserSettingsStore::Instance();
+    QSignalSpy changed(&store, &UserSettingsStore::changed);
+    VarUnit::UserDataFolder = m_home->path() + "/";
+    VarUnit::UserSettings = DefaultUserSettings();
+    VarUnit::UserSettings.Region = 3;
+    QVERIFY(store.Save().ok());
+    QCOMPARE(changed.size(), 1);
+    QVERIFY(fileBytes(m_home->filePath("user.ini")).contains("[LAND]\r\nRegion=3\r\n"));
+
+    VarUnit::UserSettings.Region = 0;
+    QVERIFY(store.Load().ok());
+    QCOMPARE(changed.size(), 2);
+    QCOMPARE(store.Settings().Region, 3);
+
+    // A folder in place of user.ini: the write fails, the settings still count for this run.
+    VarUnit::UserDataFolder = m_home->filePath("missing/");
+    VarUnit::UserSettings.Region = 5;
+    QVERIFY(!store.Save().ok());
+    QCOMPARE(changed.size(), 3);
+    QCOMPARE(store.Settings().Region, 5);
 }
 
 QTEST_GUILESS_MAIN(TestUserSettings)

@@ -1,7 +1,9 @@
 #include "TempHome.h"
+#include "WindowChildren.h"
 #include "controls/VistaQuadStringGrid.h"
 #include "data/Clock.h"
 #include "data/MonthPlan.h"
+#include "data/PlanSession.h"
 #include "data/StorageFolders.h"
 #include "data/TMonthPlan.h"
 #include "data/TextModules.h"
@@ -32,7 +34,10 @@ private Q_SLOTS:
     void repaintMonth();
 
 private:
-    TVistaQuadStringGrid *Grid() const { return m_window->StringGrid1; }
+    TVistaQuadStringGrid *Grid() const
+    {
+        return Child<TVistaQuadStringGrid>(*m_window, "StringGrid1");
+    }
 
     std::unique_ptr<TempHome> m_home;
     std::unique_ptr<TFormQuorvi> m_window;
@@ -66,7 +71,7 @@ void BenchQuorviGrid::initTestCase()
         ModalAnswers::queueButton(ModalAnswers::Button::Ok);
     m_window = std::make_unique<TFormQuorvi>();
     ModalAnswers::reset();
-    m_window->FirstActivation = false;
+    m_window->setFirstActivation(false);
     m_window->resize(1000, 800);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -79,12 +84,12 @@ void BenchQuorviGrid::initTestCase()
                       "Büro & Lager", "7,50", row % 5 == 0 ? "Seminar" : "" });
     }
     m_window->ShowPlan(plan);
-    m_window->JobList = jobs;
+    m_window->JobList() = jobs;
 }
 
 void BenchQuorviGrid::cleanupTestCase()
 {
-    m_window->PlanModified = false;
+    m_window->Session().makeViewOnly();
     m_window.reset();
     Clock::reset();
     m_home.reset();
@@ -104,7 +109,7 @@ void BenchQuorviGrid::keyUpAutomaticHours()
 void BenchQuorviGrid::keyUpShiftFill()
 {
     QVERIFY(Grid()->setCurrentCell(1, 12));
-    Grid()->setCells(1, 12, QStringLiteral("s29"));
+    m_window->Session().setCell(1, 12, QStringLiteral("s29"));
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_9, Qt::NoModifier, QStringLiteral("9"));
     QBENCHMARK
     {
@@ -116,7 +121,7 @@ void BenchQuorviGrid::keyUpShiftFill()
 void BenchQuorviGrid::keyUpCompletion()
 {
     QVERIFY(Grid()->setCurrentCell(4, 12));
-    Grid()->setCells(4, 12, QStringLiteral("bü"));
+    m_window->Session().setCell(4, 12, QStringLiteral("bü"));
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("ü"));
     QBENCHMARK
     {

@@ -1,5 +1,7 @@
 #include "MainWindowHarness.h"
+#include "TestFiles.h"
 #include "TestPaths.h"
+#include "WindowChildren.h"
 #include "controls/KorListBox.h"
 #include "controls/KorTabsControl.h"
 #include "controls/KorToolBar.h"
@@ -9,6 +11,7 @@
 #include "data/IniFile.h"
 #include "data/MonthPlan.h"
 #include "data/PlanFile.h"
+#include "data/PlanSession.h"
 #include "data/StorageFolders.h"
 #include "data/TMonthPlan.h"
 #include "data/UserList.h"
@@ -34,19 +37,10 @@
 
 #include <memory>
 
+using TestFiles::ReadBytes;
+using TestFiles::WriteBytes;
+
 namespace {
-
-QByteArray ReadBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // A new plan of the month as the program writes it.
 bool WritePlan(const QString &folder, const QString &planId)
@@ -147,22 +141,28 @@ void TestMainWindow::startWithoutUser()
 {
     auto window = m_harness.NewWindow();
     QVERIFY(window->windowTitle().startsWith(QStringLiteral("Turvalo (64-bit) ")));
-    QCOMPARE(window->CapUser->Caption(), QStringLiteral("Kein Benutzer angemeldet"));
+    QCOMPARE(Child<TVistaGradPanel>(*window, "CapUser")->Caption(),
+             QStringLiteral("Kein Benutzer angemeldet"));
     // Today's month on view only: shown, nothing written, no month tab.
-    QCOMPARE(window->CapPlan->Caption(), QStringLiteral("Dienstplan für März 2015"));
-    QCOMPARE(Captions(window->TabSetYears), QStringList { QStringLiteral("2015") });
-    QCOMPARE(window->TabSetYears->TabIndex(), 0);
-    QCOMPARE(window->TabSetPlans->TabCount(), 0);
-    QCOMPARE(window->StringGrid1->RowCount(), 32);
-    QCOMPARE(window->StringGrid1->Cells(0, 1), QStringLiteral("01 So"));
-    QCOMPARE(window->StringGrid1->Cells(4, 0), QStringLiteral("Tätigkeit"));
-    QVERIFY(!window->PlanModified);
+    QCOMPARE(Child<TVistaGradPanel>(*window, "CapPlan")->Caption(),
+             QStringLiteral("Dienstplan für März 2015"));
+    QCOMPARE(Captions(Child<TKorTabsControl>(*window, "TabSetYears")),
+             QStringList { QStringLiteral("2015") });
+    QCOMPARE(Child<TKorTabsControl>(*window, "TabSetYears")->TabIndex(), 0);
+    QCOMPARE(Child<TKorTabsControl>(*window, "TabSetPlans")->TabCount(), 0);
+    QCOMPARE(Child<TVistaQuadStringGrid>(*window, "StringGrid1")->RowCount(), 32);
+    QCOMPARE(Child<TVistaQuadStringGrid>(*window, "StringGrid1")->Cells(0, 1),
+             QStringLiteral("01 So"));
+    QCOMPARE(Child<TVistaQuadStringGrid>(*window, "StringGrid1")->Cells(4, 0),
+             QStringLiteral("Tätigkeit"));
+    QVERIFY(!window->Session().isModified());
     QCOMPARE(QDir(VarUnit::DataFolder).entryList(QDir::Files), QStringList());
     window->Timer1Timer();
-    QVERIFY(!window->mPlanSave->isEnabled());
-    QVERIFY(!window->tbExport->isEnabled());
-    QVERIFY(window->mYearPlan->isEnabled());
-    QCOMPARE(window->StatusCap7->Caption(), QStringLiteral("Region: Kein Bundesland"));
+    QVERIFY(!Child<QAction>(*window, "mPlanSave")->isEnabled());
+    QVERIFY(!Child<QAction>(*window, "tbExport")->isEnabled());
+    QVERIFY(Child<QAction>(*window, "mYearPlan")->isEnabled());
+    QCOMPARE(Child<TVistaGradPanel>(*window, "StatusCap7")->Caption(),
+             QStringLiteral("Region: Kein Bundesland"));
 }
 
 void TestMainWindow::menuCommands_data()
@@ -218,7 +218,7 @@ void TestMainWindow::toolBarButtons()
 {
     auto window = m_harness.NewWindow();
     QStringList buttons;
-    for (const QAction *action : window->KorToolBar1->actions())
+    for (const QAction *action : Child<TKorToolBar>(*window, "KorToolBar1")->actions())
         buttons.append(action->isSeparator()
                            ? QStringLiteral("|")
                            : action->text() + QStringLiteral(": ") + action->toolTip());
@@ -243,10 +243,10 @@ void TestMainWindow::toolBarButtons()
         QStringLiteral("Beenden: Programm beenden (STRG+B)"),
     };
     QCOMPARE(buttons, expected);
-    QCOMPARE(window->tbExport->menu()->actions().size(), 2);
-    QCOMPARE(window->tbPrint->menu()->actions().size(), 3);
+    QCOMPARE(Child<QAction>(*window, "tbExport")->menu()->actions().size(), 2);
+    QCOMPARE(Child<QAction>(*window, "tbPrint")->menu()->actions().size(), 3);
     // Shortcuts belong to the menu items only, so each key has one meaning.
-    for (const QAction *action : window->KorToolBar1->actions())
+    for (const QAction *action : Child<TKorToolBar>(*window, "KorToolBar1")->actions())
         QVERIFY(action->shortcut().isEmpty());
 }
 
@@ -254,7 +254,7 @@ void TestMainWindow::firstStartAddsUserAndCreatesTodaysPlan()
 {
     QVERIFY(!QFile::exists(UserList::pathIn(VarUnit::DataFolder)));
     auto window = m_harness.NewWindow();
-    window->FirstActivation = true;
+    window->setFirstActivation(true);
     ModalAnswers::queueDialogHandler([](QDialog &dialog) {
         auto &users = static_cast<TFormUser &>(dialog);
         QCOMPARE(users.UserNames(), QStringList());
@@ -266,24 +266,26 @@ void TestMainWindow::firstStartAddsUserAndCreatesTodaysPlan()
     // The user dialog comes with the window's first activation.
     window->activateWindow();
     QTRY_COMPARE(VarUnit::CurrentUser, QStringLiteral("Anna"));
-    QVERIFY(!window->FirstActivation);
+    QVERIFY(!window->IsFirstActivation());
 
     const QString folder = VarUnit::DataFolder + QStringLiteral("Anna/");
     QCOMPARE(VarUnit::UserDataFolder, folder);
     QVERIFY(QFileInfo(folder).isDir());
     QCOMPARE(ReadBytes(UserList::pathIn(VarUnit::DataFolder)), QByteArray("Anna\r\n"));
     QVERIFY(QFileInfo(folder + QStringLiteral("03.2015.dpl")).isFile());
-    QCOMPARE(window->CapUser->Caption(), QStringLiteral("Anna"));
-    QCOMPARE(Captions(window->TabSetPlans), QStringList { QStringLiteral("März 2015") });
-    QCOMPARE(window->TabSetPlans->TabIndex(), 0);
+    QCOMPARE(Child<TVistaGradPanel>(*window, "CapUser")->Caption(), QStringLiteral("Anna"));
+    QCOMPARE(Captions(Child<TKorTabsControl>(*window, "TabSetPlans")),
+             QStringList { QStringLiteral("März 2015") });
+    QCOMPARE(Child<TKorTabsControl>(*window, "TabSetPlans")->TabIndex(), 0);
     QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("03.2015"));
-    QCOMPARE(window->CapPlan->Caption(), QStringLiteral("Dienstplan für März 2015"));
-    QCOMPARE(window->StringGrid1->RowCount(), 32);
-    QVERIFY(!window->PlanModified);
+    QCOMPARE(Child<TVistaGradPanel>(*window, "CapPlan")->Caption(),
+             QStringLiteral("Dienstplan für März 2015"));
+    QCOMPARE(Child<TVistaQuadStringGrid>(*window, "StringGrid1")->RowCount(), 32);
+    QVERIFY(!window->Session().isModified());
     QVERIFY(!window->ProgramEnding());
 
     // No second user dialog when the window is activated again.
-    window->FirstActivation = false;
+    window->setFirstActivation(false);
     QTest::qWait(20);
 }
 
@@ -309,9 +311,9 @@ void TestMainWindow::userCommandAfterSignIn()
     QVERIFY(WritePlan(VarUnit::UserDataFolder, QStringLiteral("01.2015")));
     m_harness.SignIn(*window, QStringLiteral("Anna"));
     QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("01.2015"));
-    window->TabSetPlans->setTabIndex(0);
-    window->StringGrid1->setCells(5, 7, QStringLiteral("8,00"));
-    window->PlanModified = true;
+    Child<TKorTabsControl>(*window, "TabSetPlans")->setTabIndex(0);
+    window->Session().setCell(5, 7, QStringLiteral("8,00"));
+    window->Session().markModified();
 
     // Cancel with nothing renamed leaves the window as it was; the pending change is written
     // before the dialog opens.
@@ -319,14 +321,16 @@ void TestMainWindow::userCommandAfterSignIn()
         [](QDialog &dialog) { static_cast<TFormUser &>(dialog).btnCancel->Click(); });
     window->mPlanUserExecute();
     QVERIFY(!window->ProgramEnding());
-    QVERIFY(!window->PlanModified);
+    QVERIFY(!window->Session().isModified());
     TMonthPlan january;
     QVERIFY(
         LoadMonthPlan(january, VarUnit::UserDataFolder + QStringLiteral("01.2015.dpl")).loaded());
     QCOMPARE(january.cell(5, 7), QStringLiteral("8,00"));
-    QCOMPARE(window->CapUser->Caption(), QStringLiteral("Anna"));
-    QCOMPARE(window->StringGrid1->Cells(5, 7), QStringLiteral("8,00"));
-    QCOMPARE(Captions(window->TabSetPlans), QStringList { QStringLiteral("Januar 2015") });
+    QCOMPARE(Child<TVistaGradPanel>(*window, "CapUser")->Caption(), QStringLiteral("Anna"));
+    QCOMPARE(Child<TVistaQuadStringGrid>(*window, "StringGrid1")->Cells(5, 7),
+             QStringLiteral("8,00"));
+    QCOMPARE(Captions(Child<TKorTabsControl>(*window, "TabSetPlans")),
+             QStringList { QStringLiteral("Januar 2015") });
 
     // Renaming the chosen user switches to the new name even when the dialog is cancelled.
     ModalAnswers::queueDialogHandler([](QDialog &dialog) {
@@ -339,10 +343,11 @@ void TestMainWindow::userCommandAfterSignIn()
     });
     window->mPlanUserExecute();
     QCOMPARE(VarUnit::CurrentUser, QStringLiteral("Berta"));
-    QCOMPARE(window->CapUser->Caption(), QStringLiteral("Berta"));
+    QCOMPARE(Child<TVistaGradPanel>(*window, "CapUser")->Caption(), QStringLiteral("Berta"));
     QCOMPARE(VarUnit::UserDataFolder, VarUnit::DataFolder + QStringLiteral("Berta/"));
     QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("01.2015"));
-    QCOMPARE(window->StringGrid1->Cells(5, 7), QStringLiteral("8,00"));
+    QCOMPARE(Child<TVistaQuadStringGrid>(*window, "StringGrid1")->Cells(5, 7),
+             QStringLiteral("8,00"));
 }
 
 void TestMainWindow::userFolderFailureEndsProgram()
@@ -404,17 +409,18 @@ void TestMainWindow::stripsFromPlanFiles()
         QVERIFY(WriteBytes(VarUnit::UserDataFolder + entry, "not a plan\r\n"));
 
     window->FillYearTabs();
-    QCOMPARE(Captions(window->TabSetYears), years);
-    QCOMPARE(TabCaption(window->TabSetYears, window->TabSetYears->TabIndex()),
+    QCOMPARE(Captions(Child<TKorTabsControl>(*window, "TabSetYears")), years);
+    QCOMPARE(TabCaption(Child<TKorTabsControl>(*window, "TabSetYears"),
+                        Child<TKorTabsControl>(*window, "TabSetYears")->TabIndex()),
              QStringLiteral("2015"));
     QCOMPARE(VarUnit::CurrentYear, QStringLiteral("2015"));
-    QCOMPARE(Captions(window->TabSetPlans), months);
+    QCOMPARE(Captions(Child<TKorTabsControl>(*window, "TabSetPlans")), months);
     if (shownPlan.isEmpty()) {
-        QCOMPARE(window->TabSetPlans->TabIndex(), -1);
+        QCOMPARE(Child<TKorTabsControl>(*window, "TabSetPlans")->TabIndex(), -1);
     } else {
-        QCOMPARE(window->TabSetPlans->TabIndex(), 0);
+        QCOMPARE(Child<TKorTabsControl>(*window, "TabSetPlans")->TabIndex(), 0);
         QCOMPARE(VarUnit::CurrentPlan, shownPlan);
-        QCOMPARE(window->CapPlan->Caption(),
+        QCOMPARE(Child<TVistaGradPanel>(*window, "CapPlan")->Caption(),
                  QStringLiteral("Dienstplan für ") + PlanCaption(shownPlan));
     }
     QCOMPARE(ModalAnswers::shownTexts(), QStringList());
@@ -431,21 +437,22 @@ void TestMainWindow::switchingMonthsWritesEditedPlan()
     m_harness.SignIn(*window, QStringLiteral("Anna"));
     // Today's plan is shown after the sign-in, with the user's region.
     QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("03.2015"));
-    QCOMPARE(window->StatusCap7->Caption(), QStringLiteral("Region: Berlin"));
+    QCOMPARE(Child<TVistaGradPanel>(*window, "StatusCap7")->Caption(),
+             QStringLiteral("Region: Berlin"));
 
-    window->TabSetPlans->setTabIndex(0);
+    Child<TKorTabsControl>(*window, "TabSetPlans")->setTabIndex(0);
     QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("01.2015"));
-    window->StringGrid1->setCells(1, 5, QStringLiteral("Früh"));
-    window->PlanModified = true;
-    window->TabSetPlans->setTabIndex(1);
+    window->Session().setCell(1, 5, QStringLiteral("Früh"));
+    window->Session().markModified();
+    Child<TKorTabsControl>(*window, "TabSetPlans")->setTabIndex(1);
 
     QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("03.2015"));
-    QVERIFY(!window->PlanModified);
+    QVERIFY(!window->Session().isModified());
     TMonthPlan january;
     QVERIFY(
         LoadMonthPlan(january, VarUnit::UserDataFolder + QStringLiteral("01.2015.dpl")).loaded());
     QCOMPARE(january.cell(1, 5), QStringLiteral("Früh"));
-    QVERIFY(IsEmptyCell(window->StringGrid1->Cells(1, 5)));
+    QVERIFY(IsEmptyCell(Child<TVistaQuadStringGrid>(*window, "StringGrid1")->Cells(1, 5)));
     QCOMPARE(ModalAnswers::shownTexts(), QStringList());
 }
 
@@ -469,20 +476,20 @@ void TestMainWindow::deleteRules()
 
     // The only plan of a year cannot be removed.
     window->Timer1Timer();
-    QVERIFY(window->mPlanSave->isEnabled());
-    QVERIFY(!window->mPlanDelete->isEnabled());
-    QVERIFY(!window->tbDelete->isEnabled());
+    QVERIFY(Child<QAction>(*window, "mPlanSave")->isEnabled());
+    QVERIFY(!Child<QAction>(*window, "mPlanDelete")->isEnabled());
+    QVERIFY(!Child<QAction>(*window, "tbDelete")->isEnabled());
 
     QVERIFY(WritePlan(VarUnit::UserDataFolder, QStringLiteral("03.2015")));
     window->FillPlanTabs();
-    window->TabSetPlans->setTabIndex(0);
+    Child<TKorTabsControl>(*window, "TabSetPlans")->setTabIndex(0);
     window->Timer1Timer();
-    QVERIFY(window->mPlanDelete->isEnabled());
-    QVERIFY(window->tbDelete->isEnabled());
+    QVERIFY(Child<QAction>(*window, "mPlanDelete")->isEnabled());
+    QVERIFY(Child<QAction>(*window, "tbDelete")->isEnabled());
 
     const QByteArray marchBefore = ReadBytes(march);
-    window->StringGrid1->setCells(6, 3, QStringLiteral("ungespeichert"));
-    window->PlanModified = true;
+    window->Session().setCell(6, 3, QStringLiteral("ungespeichert"));
+    window->Session().markModified();
     ModalAnswers::queueButton(answerYes ? ModalAnswers::Button::Yes : ModalAnswers::Button::No);
     window->mPlanDeleteExecute();
     QCOMPARE(ModalAnswers::shownTexts().value(0),
@@ -490,17 +497,18 @@ void TestMainWindow::deleteRules()
 
     if (answerYes) {
         QVERIFY(!QFile::exists(january));
-        QVERIFY(!window->PlanModified);
-        QCOMPARE(Captions(window->TabSetPlans), QStringList { QStringLiteral("März 2015") });
+        QVERIFY(!window->Session().isModified());
+        QCOMPARE(Captions(Child<TKorTabsControl>(*window, "TabSetPlans")),
+                 QStringList { QStringLiteral("März 2015") });
         QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("03.2015"));
         QCOMPARE(ReadBytes(march), marchBefore);
         window->Timer1Timer();
-        QVERIFY(!window->mPlanDelete->isEnabled());
+        QVERIFY(!Child<QAction>(*window, "mPlanDelete")->isEnabled());
     } else {
         QVERIFY(QFile::exists(january));
-        QVERIFY(window->PlanModified);
+        QVERIFY(window->Session().isModified());
         QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("01.2015"));
-        QCOMPARE(window->TabSetPlans->TabCount(), 2);
+        QCOMPARE(Child<TKorTabsControl>(*window, "TabSetPlans")->TabCount(), 2);
     }
 }
 
@@ -523,7 +531,7 @@ void TestMainWindow::planThatCannotBeDeletedStays()
     QCOMPARE(ModalAnswers::shownTexts().value(1),
              QStringLiteral("Fehlermeldung: Der Dienstplan konnte nicht gelöscht werden!"));
     QVERIFY(QFileInfo(path).isDir());
-    QCOMPARE(window->TabSetPlans->TabCount(), 2);
+    QCOMPARE(Child<TKorTabsControl>(*window, "TabSetPlans")->TabCount(), 2);
     QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("01.2015"));
 }
 
@@ -534,8 +542,8 @@ void TestMainWindow::newPlanIsWrittenAndShown()
     QVERIFY(WritePlan(VarUnit::UserDataFolder, QStringLiteral("03.2015")));
     QVERIFY(WritePlan(VarUnit::UserDataFolder, QStringLiteral("02.2016")));
     m_harness.SignIn(*window, QStringLiteral("Anna"));
-    window->StringGrid1->setCells(1, 2, QStringLiteral("U"));
-    window->PlanModified = true;
+    window->Session().setCell(1, 2, QStringLiteral("U"));
+    window->Session().markModified();
 
     ModalAnswers::queueDialogHandler([](QDialog &dialog) {
         auto &form = static_cast<TFormNew &>(dialog);
@@ -554,15 +562,18 @@ void TestMainWindow::newPlanIsWrittenAndShown()
     QCOMPARE(april.rowCount(), 31);
     QCOMPARE(april.cell(6, 3), QStringLiteral("Karfreitag"));
     QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("04.2015"));
-    QCOMPARE(Captions(window->TabSetYears),
+    QCOMPARE(Captions(Child<TKorTabsControl>(*window, "TabSetYears")),
              (QStringList { QStringLiteral("2015"), QStringLiteral("2016") }));
-    QCOMPARE(TabCaption(window->TabSetYears, window->TabSetYears->TabIndex()),
+    QCOMPARE(TabCaption(Child<TKorTabsControl>(*window, "TabSetYears"),
+                        Child<TKorTabsControl>(*window, "TabSetYears")->TabIndex()),
              QStringLiteral("2015"));
-    QCOMPARE(TabCaption(window->TabSetPlans, window->TabSetPlans->TabIndex()),
+    QCOMPARE(TabCaption(Child<TKorTabsControl>(*window, "TabSetPlans"),
+                        Child<TKorTabsControl>(*window, "TabSetPlans")->TabIndex()),
              QStringLiteral("April 2015"));
-    QCOMPARE(window->CapPlan->Caption(), QStringLiteral("Dienstplan für April 2015"));
-    QCOMPARE(window->StringGrid1->RowCount(), 31);
-    QVERIFY(!window->PlanModified);
+    QCOMPARE(Child<TVistaGradPanel>(*window, "CapPlan")->Caption(),
+             QStringLiteral("Dienstplan für April 2015"));
+    QCOMPARE(Child<TVistaQuadStringGrid>(*window, "StringGrid1")->RowCount(), 31);
+    QVERIFY(!window->Session().isModified());
 }
 
 void TestMainWindow::damagedDayLineIsRepairedOnScreenOnly()
@@ -579,9 +590,11 @@ void TestMainWindow::damagedDayLineIsRepairedOnScreenOnly()
     QCOMPARE(ModalAnswers::shownTexts(),
              QStringList { QStringLiteral("Information: ") + PlanRepairedMessage() });
     QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("01.2015"));
-    QCOMPARE(window->StringGrid1->Cells(0, 2), QStringLiteral("02 Fr"));
-    QCOMPARE(window->StringGrid1->Cells(6, 1), QStringLiteral("Neujahr"));
-    QVERIFY(!window->PlanModified);
+    QCOMPARE(Child<TVistaQuadStringGrid>(*window, "StringGrid1")->Cells(0, 2),
+             QStringLiteral("02 Fr"));
+    QCOMPARE(Child<TVistaQuadStringGrid>(*window, "StringGrid1")->Cells(6, 1),
+             QStringLiteral("Neujahr"));
+    QVERIFY(!window->Session().isModified());
     QCOMPARE(ReadBytes(path), before);
 
     // Saving writes the repaired day column.
@@ -601,10 +614,10 @@ void TestMainWindow::unreadablePlanIsShownEmptyAndNeverWritten()
     window->FillYearTabs();
     QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("01.2015"));
 
-    window->StringGrid1->setCells(1, 4, QStringLiteral("K"));
-    window->PlanModified = true;
+    window->Session().setCell(1, 4, QStringLiteral("K"));
+    window->Session().markModified();
     ModalAnswers::queueButton(ModalAnswers::Button::Ok);
-    window->TabSetPlans->setTabIndex(1);
+    Child<TKorTabsControl>(*window, "TabSetPlans")->setTabIndex(1);
 
     QCOMPARE(ModalAnswers::shownTexts().size(), 1);
     QVERIFY(ModalAnswers::shownTexts().at(0).startsWith(QStringLiteral("Fehlermeldung: ")));
@@ -617,28 +630,31 @@ void TestMainWindow::unreadablePlanIsShownEmptyAndNeverWritten()
     QCOMPARE(january.cell(1, 4), QStringLiteral("K"));
 
     // Tab, caption, grid and status bar agree: February, with nothing shown of it.
-    QCOMPARE(TabCaption(window->TabSetPlans, window->TabSetPlans->TabIndex()),
+    QCOMPARE(TabCaption(Child<TKorTabsControl>(*window, "TabSetPlans"),
+                        Child<TKorTabsControl>(*window, "TabSetPlans")->TabIndex()),
              QStringLiteral("Februar 2015"));
     QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("02.2015"));
-    QCOMPARE(window->CapPlan->Caption(), QStringLiteral("Dienstplan für Februar 2015"));
-    QCOMPARE(window->StringGrid1->RowCount(), 1);
-    QCOMPARE(window->StatusCap5->Caption(), QStringLiteral("Stunden: 0,00"));
-    QVERIFY(!window->PlanModified);
-    QVERIFY(!window->PlanWritable());
+    QCOMPARE(Child<TVistaGradPanel>(*window, "CapPlan")->Caption(),
+             QStringLiteral("Dienstplan für Februar 2015"));
+    QCOMPARE(Child<TVistaQuadStringGrid>(*window, "StringGrid1")->RowCount(), 1);
+    QCOMPARE(Child<TVistaGradPanel>(*window, "StatusCap5")->Caption(),
+             QStringLiteral("Stunden: 0,00"));
+    QVERIFY(!window->Session().isModified());
+    QVERIFY(!window->Session().isWritable());
     window->Timer1Timer();
-    QVERIFY(!window->mPlanSave->isEnabled());
-    QVERIFY(!window->tbSave->isEnabled());
+    QVERIFY(!Child<QAction>(*window, "mPlanSave")->isEnabled());
+    QVERIFY(!Child<QAction>(*window, "tbSave")->isEnabled());
     // The damaged plan can still be deleted.
-    QVERIFY(window->mPlanDelete->isEnabled());
+    QVERIFY(Child<QAction>(*window, "mPlanDelete")->isEnabled());
 
     window->mPlanSaveExecute();
     QVERIFY(window->SaveIfModified());
     QCOMPARE(ReadBytes(damaged), QByteArray("abc\r\n7\r\n"));
 
     // Back to January, which loads and saves as before.
-    window->TabSetPlans->setTabIndex(0);
-    QVERIFY(window->PlanWritable());
-    QCOMPARE(window->StringGrid1->Cells(1, 4), QStringLiteral("K"));
+    Child<TKorTabsControl>(*window, "TabSetPlans")->setTabIndex(0);
+    QVERIFY(window->Session().isWritable());
+    QCOMPARE(Child<TVistaQuadStringGrid>(*window, "StringGrid1")->Cells(1, 4), QStringLiteral("K"));
     QCOMPARE(ModalAnswers::shownTexts().size(), 1);
 }
 
@@ -694,7 +710,7 @@ void TestMainWindow::damagedPlanIsNeverWritten()
         m_harness.SignIn(*window, anna);
         QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("01.2015"));
         queueLoadError();
-        window->TabSetPlans->setTabIndex(1);
+        Child<TKorTabsControl>(*window, "TabSetPlans")->setTabIndex(1);
     } else if (path == QLatin1String("new plan")) {
         QVERIFY(WritePlan(folder, QStringLiteral("03.2015")));
         damagedId = QStringLiteral("01.2015");
@@ -713,19 +729,19 @@ void TestMainWindow::damagedPlanIsNeverWritten()
         queueLoadError();
         window->mPlanNewExecute();
         QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("04.2015"));
-        QVERIFY(window->PlanWritable());
+        QVERIFY(window->Session().isWritable());
         QCOMPARE(LoadErrors().size(), 1);
         ModalAnswers::reset();
         // Going back to the damaged plan shows it empty, as every other path does.
         queueLoadError();
-        window->TabSetPlans->setTabIndex(0);
+        Child<TKorTabsControl>(*window, "TabSetPlans")->setTabIndex(0);
     } else if (path == QLatin1String("user switch")) {
         m_harness.PrepareUser(QStringLiteral("Bernd"), MainWindowHarness::UserFolders::Keep);
         const QString berndFolder = VarUnit::DataFolder + QStringLiteral("Bernd/");
         QVERIFY(WritePlan(berndFolder, QStringLiteral("03.2015")));
         m_harness.SignIn(*window, QStringLiteral("Bernd"));
-        window->StringGrid1->setCells(1, 6, QStringLiteral("Bernds Dienst"));
-        window->PlanModified = true;
+        window->Session().setCell(1, 6, QStringLiteral("Bernds Dienst"));
+        window->Session().markModified();
         damaged = WriteDamagedPlan(folder, damagedId);
         queueLoadError();
         m_harness.SignIn(*window, anna);
@@ -742,21 +758,21 @@ void TestMainWindow::damagedPlanIsNeverWritten()
     QVERIFY2(LoadErrors().at(0).contains(u'"' + PlanFileName(damagedId) + u'"'),
              qPrintable(LoadErrors().at(0)));
     QCOMPARE(VarUnit::CurrentPlan, damagedId);
-    QCOMPARE(window->CapPlan->Caption(),
+    QCOMPARE(Child<TVistaGradPanel>(*window, "CapPlan")->Caption(),
              QStringLiteral("Dienstplan für ") + PlanCaption(damagedId));
-    QVERIFY(!window->PlanModified);
-    QVERIFY(!window->PlanWritable());
+    QVERIFY(!window->Session().isModified());
+    QVERIFY(!window->Session().isWritable());
     window->Timer1Timer();
-    QVERIFY(!window->mPlanSave->isEnabled());
+    QVERIFY(!Child<QAction>(*window, "mPlanSave")->isEnabled());
 
     // Ctrl+S, typing into the grid, a save before a switch and closing write nothing.
     QApplication::setActiveWindow(window.get());
-    window->StringGrid1->setFocus();
+    Child<TVistaQuadStringGrid>(*window, "StringGrid1")->setFocus();
     QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
     window->mPlanSaveExecute();
-    QTest::keyClicks(window->StringGrid1, QStringLiteral("F"));
+    QTest::keyClicks(Child<TVistaQuadStringGrid>(*window, "StringGrid1"), QStringLiteral("F"));
     window->mEditPasteExecute();
-    QVERIFY(!window->PlanModified);
+    QVERIFY(!window->Session().isModified());
     QVERIFY(window->SaveIfModified());
     ModalAnswers::queueButton(ModalAnswers::Button::Yes);
     QVERIFY(window->close());
@@ -770,14 +786,14 @@ void TestMainWindow::exportsSaveFirstAndWriteTheShownPlan()
     m_harness.PrepareUser(QStringLiteral("Anna"));
     QVERIFY(WritePlan(VarUnit::UserDataFolder, QStringLiteral("03.2015")));
     m_harness.SignIn(*window, QStringLiteral("Anna"));
-    window->StringGrid1->setCells(4, 2, QStringLiteral("Büro"));
-    window->PlanModified = true;
+    window->Session().setCell(4, 2, QStringLiteral("Büro"));
+    window->Session().markModified();
 
     const QString xls = m_harness.Home()->filePath(QStringLiteral("Plan"));
     ModalAnswers::queueText(xls);
     ModalAnswers::queueButton(ModalAnswers::Button::No); // not shown now
     window->mExportExelExecute();
-    QVERIFY(!window->PlanModified);
+    QVERIFY(!window->Session().isModified());
     TMonthPlan saved;
     QVERIFY(LoadMonthPlan(saved, VarUnit::UserDataFolder + QStringLiteral("03.2015.dpl")).loaded());
     QCOMPARE(saved.cell(4, 2), QStringLiteral("Büro"));
@@ -813,21 +829,21 @@ void TestMainWindow::commandKeysDoNotEdit()
     m_harness.SignIn(*window, QStringLiteral("Anna"));
     QApplication::setActiveWindow(window.get());
 
-    TVistaQuadStringGrid *grid = window->StringGrid1;
+    TVistaQuadStringGrid *grid = Child<TVistaQuadStringGrid>(*window, "StringGrid1");
     const QStringList texts = { QStringLiteral("F"),     QStringLiteral("08:00 - 16:30 Uhr"),
                                 QStringLiteral("00:30"), QStringLiteral("Bü"),
                                 QStringLiteral("7,50"),  QStringLiteral("Notiz") };
     for (int c = 1; c <= 6; ++c)
-        grid->setCells(c, 3, texts.at(c - 1));
-    window->PlanModified = true;
+        window->Session().setCell(c, 3, texts.at(c - 1));
+    window->Session().markModified();
     QVERIFY(grid->setCurrentCell(col, 3));
     grid->setFocus();
     QTRY_VERIFY(grid->hasFocus());
     window->Timer1Timer();
-    QVERIFY(window->mPlanSave->isEnabled());
+    QVERIFY(Child<QAction>(*window, "mPlanSave")->isEnabled());
 
     QTest::keyClick(grid, Qt::Key_S, Qt::ControlModifier);
-    QVERIFY(!window->PlanModified);
+    QVERIFY(!window->Session().isModified());
     for (int c = 1; c <= 6; ++c)
         QCOMPARE(grid->Cells(c, 3), texts.at(c - 1));
     TMonthPlan saved;
@@ -837,7 +853,7 @@ void TestMainWindow::commandKeysDoNotEdit()
     if (col == 3) {
         QTest::keyClick(grid, Qt::Key_Right);
         QTest::keyClick(grid, Qt::Key_Left);
-        QVERIFY(window->PlanModified);
+        QVERIFY(window->Session().isModified());
         QCOMPARE(grid->Cells(5, 3), QStringLiteral("8,00"));
     }
 }
@@ -850,28 +866,30 @@ void TestMainWindow::planThatCannotBeWrittenStaysOnScreen()
     QVERIFY(WritePlan(VarUnit::UserDataFolder, QStringLiteral("03.2015")));
     window->FillYearTabs();
     QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("01.2015"));
-    window->StringGrid1->setCells(1, 8, QStringLiteral("Spät"));
-    window->PlanModified = true;
+    window->Session().setCell(1, 8, QStringLiteral("Spät"));
+    window->Session().markModified();
     // A folder in place of the plan's file: the write fails.
     const QString path = VarUnit::UserDataFolder + QStringLiteral("01.2015.dpl");
     QVERIFY(QFile::remove(path));
     QVERIFY(QDir().mkpath(path + QStringLiteral("/inner")));
 
     ModalAnswers::queueButton(ModalAnswers::Button::Ok);
-    window->TabSetPlans->setTabIndex(1);
+    Child<TKorTabsControl>(*window, "TabSetPlans")->setTabIndex(1);
     QCOMPARE(ModalAnswers::shownTexts().size(), 1);
     QVERIFY(ModalAnswers::shownTexts().at(0).startsWith(QStringLiteral("Fehlermeldung: ")));
     QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("01.2015"));
-    QVERIFY(window->PlanModified);
-    QCOMPARE(window->StringGrid1->Cells(1, 8), QStringLiteral("Spät"));
-    QCOMPARE(window->CapPlan->Caption(), QStringLiteral("Dienstplan für Januar 2015"));
+    QVERIFY(window->Session().isModified());
+    QCOMPARE(Child<TVistaQuadStringGrid>(*window, "StringGrid1")->Cells(1, 8),
+             QStringLiteral("Spät"));
+    QCOMPARE(Child<TVistaGradPanel>(*window, "CapPlan")->Caption(),
+             QStringLiteral("Dienstplan für Januar 2015"));
 
     // Closing asks, fails to write and keeps the window with the change.
     ModalAnswers::queueButton(ModalAnswers::Button::Yes);
     ModalAnswers::queueButton(ModalAnswers::Button::Ok);
     QVERIFY(!window->close());
     QVERIFY(window->isVisible());
-    QVERIFY(window->PlanModified);
+    QVERIFY(window->Session().isModified());
 
     // With the folder gone the change reaches the file.
     QVERIFY(QDir(path).removeRecursively());
@@ -897,8 +915,8 @@ void TestMainWindow::closeQuestion()
     m_harness.SignIn(*window, QStringLiteral("Anna"));
     const QString path = VarUnit::UserDataFolder + QStringLiteral("03.2015.dpl");
     const QByteArray before = ReadBytes(path);
-    window->StringGrid1->setCells(4, 10, QStringLiteral("Büro"));
-    window->PlanModified = true;
+    window->Session().setCell(4, 10, QStringLiteral("Büro"));
+    window->Session().markModified();
 
     ModalAnswers::queueButton(answerYes ? ModalAnswers::Button::Yes : ModalAnswers::Button::No);
     window->mPlanCloseExecute();
@@ -907,8 +925,9 @@ void TestMainWindow::closeQuestion()
     QCOMPARE(window->isVisible(), !answerYes);
     if (!answerYes) {
         QCOMPARE(ReadBytes(path), before);
-        QVERIFY(window->PlanModified);
-        QCOMPARE(window->StringGrid1->Cells(4, 10), QStringLiteral("Büro"));
+        QVERIFY(window->Session().isModified());
+        QCOMPARE(Child<TVistaQuadStringGrid>(*window, "StringGrid1")->Cells(4, 10),
+                 QStringLiteral("Büro"));
         return;
     }
     // The pending change is written without a further question.
@@ -995,7 +1014,7 @@ void TestMainWindow::resizeKeepsMinimumAndFitsLastColumn()
     for (const QSize size : { QSize(1100, 800), QSize(850, 640) }) {
         window->resize(size);
         QTRY_COMPARE(window->size(), size);
-        const TVistaQuadStringGrid *grid = window->StringGrid1;
+        const TVistaQuadStringGrid *grid = Child<TVistaQuadStringGrid>(*window, "StringGrid1");
         int widths = 0;
         for (int col = 0; col < grid->ColCount(); ++col)
             widths += grid->ColWidths(col);
@@ -1009,37 +1028,38 @@ void TestMainWindow::editCommandsFollowGridFocus()
     auto window = m_harness.NewWindow();
     QApplication::setActiveWindow(window.get());
     // Before the first sign-in the month on screen is no plan file: nothing in it can change.
-    window->StringGrid1->setCurrentCell(1, 3);
-    window->StringGrid1->setCells(1, 3, QStringLiteral("F"));
-    window->StringGrid1->setFocus();
-    QTRY_VERIFY(window->StringGrid1->hasFocus());
+    Child<TVistaQuadStringGrid>(*window, "StringGrid1")->setCurrentCell(1, 3);
+    Child<TVistaQuadStringGrid>(*window, "StringGrid1")->setCells(1, 3, QStringLiteral("F"));
+    Child<TVistaQuadStringGrid>(*window, "StringGrid1")->setFocus();
+    QTRY_VERIFY(Child<TVistaQuadStringGrid>(*window, "StringGrid1")->hasFocus());
     window->Timer1Timer();
-    QVERIFY(!window->mEditCut->isEnabled());
-    QVERIFY(window->mEditCopy->isEnabled());
-    QVERIFY(!window->mEditDelete->isEnabled());
+    QVERIFY(!Child<QAction>(*window, "mEditCut")->isEnabled());
+    QVERIFY(Child<QAction>(*window, "mEditCopy")->isEnabled());
+    QVERIFY(!Child<QAction>(*window, "mEditDelete")->isEnabled());
 
+    m_harness.PrepareUser(QStringLiteral("Anna"));
     TMonthPlan march;
     QVERIFY(BuildMonthRows(march, QStringLiteral("03.2015"), 0));
     window->ShowPlan(march);
-    window->StringGrid1->setCurrentCell(1, 3);
-    window->StringGrid1->setCells(1, 3, QStringLiteral("F"));
-    window->StringGrid1->setFocus();
-    QTRY_VERIFY(window->StringGrid1->hasFocus());
+    Child<TVistaQuadStringGrid>(*window, "StringGrid1")->setCurrentCell(1, 3);
+    window->Session().setCell(1, 3, QStringLiteral("F"));
+    Child<TVistaQuadStringGrid>(*window, "StringGrid1")->setFocus();
+    QTRY_VERIFY(Child<TVistaQuadStringGrid>(*window, "StringGrid1")->hasFocus());
     window->Timer1Timer();
-    QVERIFY(window->mEditCut->isEnabled());
-    QVERIFY(window->mEditCopy->isEnabled());
-    QVERIFY(window->mEditDelete->isEnabled());
+    QVERIFY(Child<QAction>(*window, "mEditCut")->isEnabled());
+    QVERIFY(Child<QAction>(*window, "mEditCopy")->isEnabled());
+    QVERIFY(Child<QAction>(*window, "mEditDelete")->isEnabled());
 
-    window->StringGrid1->setCells(1, 3, QString());
+    window->Session().setCell(1, 3, QString());
     window->Timer1Timer();
-    QVERIFY(!window->mEditCopy->isEnabled());
+    QVERIFY(!Child<QAction>(*window, "mEditCopy")->isEnabled());
 
-    window->StringGrid1->setCells(1, 3, QStringLiteral("F"));
-    window->StringGrid1->clearFocus();
-    QVERIFY(!window->StringGrid1->hasFocus());
+    window->Session().setCell(1, 3, QStringLiteral("F"));
+    Child<TVistaQuadStringGrid>(*window, "StringGrid1")->clearFocus();
+    QVERIFY(!Child<TVistaQuadStringGrid>(*window, "StringGrid1")->hasFocus());
     window->Timer1Timer();
-    QVERIFY(!window->mEditCopy->isEnabled());
-    QVERIFY(!window->mEditPaste->isEnabled());
+    QVERIFY(!Child<QAction>(*window, "mEditCopy")->isEnabled());
+    QVERIFY(!Child<QAction>(*window, "mEditPaste")->isEnabled());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,4 +1,5 @@
 #include "MainWindowHarness.h"
+#include "WindowChildren.h"
 #include "controls/KorColorsPicker.h"
 #include "controls/KorTabsControl.h"
 #include "controls/VistaGradPanel.h"
@@ -80,11 +81,13 @@ void TestOptionCommands::settingsCommand_data()
 void TestOptionCommands::settingsCommand()
 {
     QFETCH(bool, ok);
-    QCOMPARE(m_window->StatusCap7->Caption(), QStringLiteral("Region: Kein Bundesland"));
+    QCOMPARE(Child<TVistaGradPanel>(*m_window, "StatusCap7")->Caption(),
+             QStringLiteral("Region: Kein Bundesland"));
     const bool iniBefore = QFile::exists(IniPath());
     const QByteArray bytesBefore = ReadBytes(IniPath());
-    QVERIFY(m_window->ImageHolidays);
-    const QImage holidaysBefore = m_window->ImageHolidays->pixmap().toImage();
+    QVERIFY(m_window->findChild<QLabel *>(QStringLiteral("ImageHolidays")));
+    const QImage holidaysBefore
+        = m_window->findChild<QLabel *>(QStringLiteral("ImageHolidays"))->pixmap().toImage();
 
     ModalAnswers::queueDialogHandler([ok](QDialog &dialog) {
         auto &form = dynamic_cast<TFormConfig &>(dialog);
@@ -99,16 +102,20 @@ void TestOptionCommands::settingsCommand()
     m_window->mOptionConfigExecute();
 
     if (!ok) {
-        QCOMPARE(m_window->StatusCap7->Caption(), QStringLiteral("Region: Kein Bundesland"));
+        QCOMPARE(Child<TVistaGradPanel>(*m_window, "StatusCap7")->Caption(),
+                 QStringLiteral("Region: Kein Bundesland"));
         QCOMPARE(QFile::exists(IniPath()), iniBefore);
         QCOMPARE(ReadBytes(IniPath()), bytesBefore);
         QCOMPARE(VarUnit::UserSettings.Region, 0);
-        QCOMPARE(m_window->ImageHolidays->pixmap().toImage(), holidaysBefore);
+        QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("ImageHolidays"))->pixmap().toImage(),
+                 holidaysBefore);
         return;
     }
-    QCOMPARE(m_window->StatusCap7->Caption(), QStringLiteral("Region: Bayern"));
+    QCOMPARE(Child<TVistaGradPanel>(*m_window, "StatusCap7")->Caption(),
+             QStringLiteral("Region: Bayern"));
     // The holidays page lists the regional holiday now.
-    QVERIFY(m_window->ImageHolidays->pixmap().toImage() != holidaysBefore);
+    QVERIFY(m_window->findChild<QLabel *>(QStringLiteral("ImageHolidays"))->pixmap().toImage()
+            != holidaysBefore);
     IniFile ini;
     QVERIFY(ini.load(IniPath()).ok());
     QCOMPARE(ini.readString(QStringLiteral("QUORVI"), QStringLiteral("Color4"), QString()),
@@ -135,7 +142,7 @@ void TestOptionCommands::regionStatusText()
     QFETCH(QString, caption);
     VarUnit::UserSettings.Region = region;
     m_window->UpdateRegionStatus();
-    QCOMPARE(m_window->StatusCap7->Caption(), caption);
+    QCOMPARE(Child<TVistaGradPanel>(*m_window, "StatusCap7")->Caption(), caption);
 }
 
 void TestOptionCommands::textModuleCommand()

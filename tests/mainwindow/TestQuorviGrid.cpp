@@ -1,4 +1,5 @@
 #include "MainWindowHarness.h"
+#include "WindowChildren.h"
 #include "controls/KorHintWindow.h"
 #include "controls/KorInplaceEdit.h"
 #include "controls/KorPopupMenu.h"
@@ -6,6 +7,7 @@
 #include "controls/VistaQuadStringGrid.h"
 #include "data/Clock.h"
 #include "data/MonthPlan.h"
+#include "data/PlanSession.h"
 #include "data/StorageFolders.h"
 #include "data/TMonthPlan.h"
 #include "data/TextModules.h"
@@ -88,7 +90,10 @@ private:
     // A signed-in user "Anna" with a shift module "Früh" and the activities Büro and
     // Bürokratie, the plan of March 2015 on screen and the grid holding the focus.
     void OpenWindow(const QString &planId = QStringLiteral("03.2015"));
-    TVistaQuadStringGrid *Grid() const { return m_window->StringGrid1; }
+    TVistaQuadStringGrid *Grid() const
+    {
+        return Child<TVistaQuadStringGrid>(*m_window, "StringGrid1");
+    }
     QRect Cell(int col, int row) const { return Grid()->CellRect(col, row); }
     void Select(int col, int row)
     {
@@ -121,7 +126,7 @@ void TestQuorviGrid::init()
 void TestQuorviGrid::cleanup()
 {
     if (m_window)
-        m_window->PlanModified = false;
+        m_window->Session().makeViewOnly();
     m_window.reset();
     VarUnit::CurrentUser.clear();
     VarUnit::UserDataFolder.clear();
@@ -138,7 +143,6 @@ void TestQuorviGrid::OpenWindow(const QString &planId)
     TMonthPlan plan;
     QVERIFY(BuildMonthRows(plan, planId, 0));
     m_window->ShowPlan(plan);
-    m_window->PlanModified = false;
     Grid()->setFocus();
     QTRY_VERIFY(Grid()->hasFocus());
 }
@@ -168,7 +172,7 @@ void TestQuorviGrid::shiftFill()
     QCOMPARE(Grid()->Cells(1, 3), typed);
     QCOMPARE(QStringList({ Grid()->Cells(2, 3), Grid()->Cells(3, 3), Grid()->Cells(5, 3) }),
              filled);
-    QVERIFY(m_window->PlanModified);
+    QVERIFY(m_window->Session().isModified());
     // The editor stays open on the shift for more typing.
     QVERIFY(Grid()->EditorMode());
     QCOMPARE(Grid()->InplaceEditor()->text(), typed);
@@ -187,20 +191,20 @@ void TestQuorviGrid::automaticHours()
     Type(QStringLiteral("0030"));
     QCOMPARE(Grid()->Cells(3, 4), u"00:30"_qs);
     QCOMPARE(Grid()->Cells(5, 4), u"8,00"_qs);
-    QVERIFY(m_window->PlanModified);
+    QVERIFY(m_window->Session().isModified());
 }
 
 void TestQuorviGrid::arrowsThroughEmptyWorkTimeEmptyHours()
 {
     VarUnit::UserSettings.AutoHours = true;
     OpenWindow();
-    Grid()->setCells(5, 5, QStringLiteral("7,50"));
-    Grid()->setCells(5, 6, QStringLiteral("6,00"));
+    m_window->Session().setCell(5, 5, QStringLiteral("7,50"));
+    m_window->Session().setCell(5, 6, QStringLiteral("6,00"));
     Select(2, 4);
     Key(Qt::Key_Down);
     QCOMPARE(Grid()->Row(), 5);
     QVERIFY(Grid()->Cells(5, 5).isEmpty());
-    QVERIFY(m_window->PlanModified);
+    QVERIFY(m_window->Session().isModified());
     // In other columns a key leaves the hours alone.
     Key(Qt::Key_Right);
     Key(Qt::Key_Right);
@@ -213,16 +217,16 @@ void TestQuorviGrid::completion()
 {
     VarUnit::UserSettings.JobModulesEnabled = true;
     OpenWindow();
-    QVERIFY(m_window->JobList.isEmpty());
+    QVERIFY(m_window->JobList().isEmpty());
     Select(3, 6);
-    QVERIFY(m_window->JobList.isEmpty());
+    QVERIFY(m_window->JobList().isEmpty());
     // Selecting an activity cell reads job.tmd afresh.
     Key(Qt::Key_Right);
-    QCOMPARE(m_window->JobList, QStringList({ "Büro", "Bürokratie" }));
-    m_window->PlanModified = false;
+    QCOMPARE(m_window->JobList(), QStringList({ "Büro", "Bürokratie" }));
+    QVERIFY(m_window->Session().save().ok());
     Type(QStringLiteral("b"));
     QCOMPARE(Grid()->Cells(4, 6), u"Büro"_qs);
-    QVERIFY(m_window->PlanModified);
+    QVERIFY(m_window->Session().isModified());
     QVERIFY(Grid()->EditorMode());
     QCOMPARE(Grid()->InplaceEditor()->text(), u"Büro"_qs);
     QCOMPARE(Grid()->InplaceEditor()->selectedText(), u"Büro"_qs);
@@ -234,7 +238,7 @@ void TestQuorviGrid::completion()
     QVERIFY(SaveJobModules({ QStringLiteral("Xylophon") }).ok());
     Key(Qt::Key_Down);
     Key(Qt::Key_Up);
-    QCOMPARE(m_window->JobList, QStringList({ "Xylophon" }));
+    QCOMPARE(m_window->JobList(), QStringList({ "Xylophon" }));
     Type(QStringLiteral("x"));
     QCOMPARE(Grid()->Cells(4, 6), u"Xylophon"_qs);
 }
@@ -252,7 +256,7 @@ void TestQuorviGrid::unreadableJobFileIsToldOnce()
     Key(Qt::Key_Down);
     Key(Qt::Key_Down);
     QCOMPARE(ModalAnswers::shownTexts().size(), 1);
-    QVERIFY(m_window->JobList.isEmpty());
+    QVERIFY(m_window->JobList().isEmpty());
     // Typing goes on without completion.
     Type(QStringLiteral("b"));
     QCOMPARE(Grid()->Cells(4, 4), u"b"_qs);
@@ -269,8 +273,8 @@ void TestQuorviGrid::emptyingEveryDigitLeavesEmptyText()
     QCOMPARE(Grid()->InplaceEditor()->displayText(), u"__:__ - __:__ Uhr"_qs);
     QCOMPARE(Grid()->Cells(2, 7), QString());
 
-    Grid()->setCells(3, 7, QStringLiteral("00:30"));
-    Grid()->setCells(5, 7, QStringLiteral("7,50"));
+    m_window->Session().setCell(3, 7, QStringLiteral("00:30"));
+    m_window->Session().setCell(5, 7, QStringLiteral("7,50"));
     for (int col : { 3, 5 }) {
         Select(col, 7);
         Key(Qt::Key_Return);
@@ -285,10 +289,10 @@ void TestQuorviGrid::pastingKeepsTextUnchanged()
     Select(2, 8);
     QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
     m_window->Timer1Timer();
-    QVERIFY(m_window->mEditPaste->isEnabled());
+    QVERIFY(Child<QAction>(*m_window, "mEditPaste")->isEnabled());
     Key(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(Grid()->Cells(2, 8), u"abc"_qs);
-    QVERIFY(m_window->PlanModified);
+    QVERIFY(m_window->Session().isModified());
     QVERIFY(!Grid()->EditorMode());
 }
 
@@ -296,27 +300,28 @@ void TestQuorviGrid::editCommands()
 {
     OpenWindow();
     Select(4, 9);
-    Grid()->setCells(4, 9, QStringLiteral("Büro & Co"));
+    m_window->Session().setCell(4, 9, QStringLiteral("Büro & Co"));
+    QVERIFY(m_window->Session().save().ok());
     m_window->mEditCopyExecute();
     QCOMPARE(QGuiApplication::clipboard()->text(), u"Büro & Co"_qs);
-    QVERIFY(!m_window->PlanModified);
+    QVERIFY(!m_window->Session().isModified());
 
     m_window->mEditCutExecute();
     QCOMPARE(QGuiApplication::clipboard()->text(), u"Büro & Co"_qs);
     QVERIFY(Grid()->Cells(4, 9).isEmpty());
-    QVERIFY(m_window->PlanModified);
+    QVERIFY(m_window->Session().isModified());
 
-    m_window->PlanModified = false;
+    QVERIFY(m_window->Session().save().ok());
     Select(6, 9);
-    m_window->popPaste->trigger();
+    m_window->findChild<QAction *>(QStringLiteral("popPaste"))->trigger();
     QCOMPARE(Grid()->Cells(6, 9), u"Büro & Co"_qs);
-    QVERIFY(m_window->PlanModified);
+    QVERIFY(m_window->Session().isModified());
 
-    m_window->PlanModified = false;
+    QVERIFY(m_window->Session().save().ok());
     m_window->Timer1Timer();
     Key(Qt::Key_Delete);
     QVERIFY(Grid()->Cells(6, 9).isEmpty());
-    QVERIFY(m_window->PlanModified);
+    QVERIFY(m_window->Session().isModified());
 }
 
 void TestQuorviGrid::popupRules_data()
@@ -341,7 +346,7 @@ void TestQuorviGrid::popupRules()
     QFETCH(bool, paste);
     OpenWindow();
     Select(1, 3);
-    Grid()->setCells(1, 3, text);
+    m_window->Session().setCell(1, 3, text);
     if (clipboardText)
         QGuiApplication::clipboard()->setText(QStringLiteral("U"));
     else
@@ -352,13 +357,18 @@ void TestQuorviGrid::popupRules()
     }
     m_window->PopupMenuGridPopup();
     m_window->Timer1Timer();
-    for (QAction *action : { m_window->popCut, m_window->popCopy, m_window->popDelete,
-                             m_window->mEditCut, m_window->mEditCopy, m_window->mEditDelete })
+    for (QAction *action :
+         { m_window->findChild<QAction *>(QStringLiteral("popCut")),
+           m_window->findChild<QAction *>(QStringLiteral("popCopy")),
+           m_window->findChild<QAction *>(QStringLiteral("popDelete")),
+           Child<QAction>(*m_window, "mEditCut"), Child<QAction>(*m_window, "mEditCopy"),
+           Child<QAction>(*m_window, "mEditDelete") })
         QCOMPARE(action->isEnabled(), cellCommands);
-    QCOMPARE(m_window->popPaste->isEnabled(), paste);
-    QCOMPARE(m_window->mEditPaste->isEnabled(), paste);
+    QCOMPARE(m_window->findChild<QAction *>(QStringLiteral("popPaste"))->isEnabled(), paste);
+    QCOMPARE(Child<QAction>(*m_window, "mEditPaste")->isEnabled(), paste);
 
-    const QList<QAction *> items = m_window->PopMenuGrid->actions();
+    const QList<QAction *> items
+        = m_window->findChild<TKorPopupMenu *>(QStringLiteral("PopMenuGrid"))->actions();
     QCOMPARE(items.size(), 5);
     QCOMPARE(items.at(0)->text(), u"&Ausschneiden"_qs);
     QCOMPARE(items.at(1)->text(), u"&Kopieren"_qs);
@@ -371,10 +381,10 @@ void TestQuorviGrid::keysActInsideTheEditor()
 {
     OpenWindow();
     Select(4, 3);
-    Grid()->setCells(4, 3, QStringLiteral("abc"));
+    m_window->Session().setCell(4, 3, QStringLiteral("abc"));
     // The menu's commands were enabled a moment before the editor opened.
     m_window->Timer1Timer();
-    QVERIFY(m_window->mEditDelete->isEnabled());
+    QVERIFY(Child<QAction>(*m_window, "mEditDelete")->isEnabled());
     Key(Qt::Key_Return);
     Key(Qt::Key_Home);
     Key(Qt::Key_Delete);
@@ -409,29 +419,29 @@ void TestQuorviGrid::rightButton()
     QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, Cell(3, 0).center(),
                                 Grid()->viewport()->mapToGlobal(Cell(3, 0).center()));
     QCoreApplication::sendEvent(Grid()->viewport(), &menuEvent);
-    QTRY_VERIFY(m_window->PopMenuGrid->isVisible());
-    m_window->PopMenuGrid->close();
+    QTRY_VERIFY(m_window->findChild<TKorPopupMenu *>(QStringLiteral("PopMenuGrid"))->isVisible());
+    m_window->findChild<TKorPopupMenu *>(QStringLiteral("PopMenuGrid"))->close();
     QCOMPARE(QPoint(Grid()->Col(), Grid()->Row()), QPoint(4, 9));
 }
 
 void TestQuorviGrid::statusCounts()
 {
     OpenWindow();
-    Grid()->setCells(1, 2, QStringLiteral(" u"));
-    Grid()->setCells(1, 3, QStringLiteral("K"));
-    Grid()->setCells(5, 4, QStringLiteral("8,00"));
-    Grid()->setCells(5, 5, QStringLiteral("7,50"));
-    QCOMPARE(m_window->StatusCap2->Caption(), u"Arbeitstage: 0"_qs);
+    m_window->Session().setCell(1, 2, QStringLiteral(" u"));
+    m_window->Session().setCell(1, 3, QStringLiteral("K"));
+    m_window->Session().setCell(5, 4, QStringLiteral("8,00"));
+    m_window->Session().setCell(5, 5, QStringLiteral("7,50"));
+    QCOMPARE(Child<TVistaGradPanel>(*m_window, "StatusCap2")->Caption(), u"Arbeitstage: 0"_qs);
     Select(2, 6);
-    QCOMPARE(m_window->StatusCap2->Caption(), u"Arbeitstage: 2"_qs);
-    QCOMPARE(m_window->StatusCap3->Caption(), u"Urlaubstage: 1"_qs);
-    QCOMPARE(m_window->StatusCap4->Caption(), u"Krankentage: 1"_qs);
-    QCOMPARE(m_window->StatusCap5->Caption(), u"Stunden: 15,50"_qs);
+    QCOMPARE(Child<TVistaGradPanel>(*m_window, "StatusCap2")->Caption(), u"Arbeitstage: 2"_qs);
+    QCOMPARE(Child<TVistaGradPanel>(*m_window, "StatusCap3")->Caption(), u"Urlaubstage: 1"_qs);
+    QCOMPARE(Child<TVistaGradPanel>(*m_window, "StatusCap4")->Caption(), u"Krankentage: 1"_qs);
+    QCOMPARE(Child<TVistaGradPanel>(*m_window, "StatusCap5")->Caption(), u"Stunden: 15,50"_qs);
     // Editing alone leaves the counters; the next selection brings them up to date.
-    Grid()->setCells(5, 6, QStringLiteral("1,00"));
-    QCOMPARE(m_window->StatusCap5->Caption(), u"Stunden: 15,50"_qs);
+    m_window->Session().setCell(5, 6, QStringLiteral("1,00"));
+    QCOMPARE(Child<TVistaGradPanel>(*m_window, "StatusCap5")->Caption(), u"Stunden: 15,50"_qs);
     Key(Qt::Key_Down);
-    QCOMPARE(m_window->StatusCap5->Caption(), u"Stunden: 16,50"_qs);
+    QCOMPARE(Child<TVistaGradPanel>(*m_window, "StatusCap5")->Caption(), u"Stunden: 16,50"_qs);
 }
 
 void TestQuorviGrid::colours()
@@ -442,12 +452,12 @@ void TestQuorviGrid::colours()
     const auto colour = [](int index) {
         return ColorToQColor(VarUnit::UserSettings.GridColors[index]);
     };
-    Grid()->setCells(1, 3, QStringLiteral("F")); // Tuesday
-    Grid()->setCells(1, 4, QStringLiteral(" F"));
-    Grid()->setCells(1, 5, QStringLiteral("u"));
-    Grid()->setCells(1, 6, QStringLiteral("K"));
-    Grid()->setCells(1, 1, QStringLiteral("U")); // Sunday
-    Grid()->setCells(1, 10, QString()); // today
+    m_window->Session().setCell(1, 3, QStringLiteral("F")); // Tuesday
+    m_window->Session().setCell(1, 4, QStringLiteral(" F"));
+    m_window->Session().setCell(1, 5, QStringLiteral("u"));
+    m_window->Session().setCell(1, 6, QStringLiteral("K"));
+    m_window->Session().setCell(1, 1, QStringLiteral("U")); // Sunday
+    m_window->Session().setCell(1, 10, QString()); // today
     Select(6, 20);
     const QImage image = Grid()->viewport()->grab().toImage();
     // The last column reaches under the scroll bar.
@@ -512,9 +522,9 @@ void TestQuorviGrid::dayCells()
 void TestQuorviGrid::textAlignment()
 {
     OpenWindow();
-    Grid()->setCells(5, 3, QStringLiteral("7,50"));
-    Grid()->setCells(4, 3, QStringLiteral("7,50"));
-    Grid()->setCells(6, 3, QStringLiteral("&"));
+    m_window->Session().setCell(5, 3, QStringLiteral("7,50"));
+    m_window->Session().setCell(4, 3, QStringLiteral("7,50"));
+    m_window->Session().setCell(6, 3, QStringLiteral("&"));
     Select(1, 20);
     const QImage image = Grid()->viewport()->grab().toImage();
     const auto inkSpan = [&](int col) {
@@ -566,8 +576,8 @@ void TestQuorviGrid::dayHints()
 void TestQuorviGrid::dataHintsAndHintsOff()
 {
     OpenWindow();
-    Grid()->setCells(4, 2, QStringLiteral("Büro & Lager, Inventur im Hauptgebäude"));
-    Grid()->setCells(0, 3, QStringLiteral("xx"));
+    m_window->Session().setCell(4, 2, QStringLiteral("Büro & Lager, Inventur im Hauptgebäude"));
+    m_window->Session().setCell(0, 3, QStringLiteral("xx"));
     m_window->StringGrid1MouseMove({}, Cell(4, 2).center());
     QVERIFY(Grid()->ShowHint());
     QCOMPARE(Grid()->Hint(), u"Büro & Lager, Inventur im Hauptgebäude"_qs);
@@ -601,17 +611,18 @@ void TestQuorviGrid::planWithoutDayRows()
     m_window->mEditCutExecute();
     m_window->mEditDeleteExecute();
     m_window->PopupMenuGridPopup();
-    QVERIFY(!m_window->popCut->isEnabled());
-    QVERIFY(!m_window->PlanModified);
-    QCOMPARE(Grid()->ToPlan(), headerOnly);
+    QVERIFY(!m_window->findChild<QAction *>(QStringLiteral("popCut"))->isEnabled());
+    QVERIFY(!m_window->Session().isModified());
+    QCOMPARE(m_window->Session().plan(), headerOnly);
+    QCOMPARE(Grid()->RowCount(), 1);
 }
 
 void TestQuorviGrid::shownHintFollowsTheCell()
 {
     TKorHintWindow::Install();
     OpenWindow();
-    Grid()->setCells(4, 2, QStringLiteral("Büro"));
-    Grid()->setCells(4, 3, QStringLiteral("Lager"));
+    m_window->Session().setCell(4, 2, QStringLiteral("Büro"));
+    m_window->Session().setCell(4, 3, QStringLiteral("Lager"));
     QTest::mouseMove(Grid()->viewport(), Cell(4, 2).center());
     QTRY_VERIFY(Grid()->ShowHint());
     QHelpEvent help(QEvent::ToolTip, Cell(4, 2).center(),

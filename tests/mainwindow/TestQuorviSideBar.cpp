@@ -1,5 +1,6 @@
 #include "MainWindowHarness.h"
 #include "TestPaths.h"
+#include "WindowChildren.h"
 #include "controls/KorPinBoard.h"
 #include "controls/KorPopupMenu.h"
 #include "controls/KorTabsControl.h"
@@ -12,6 +13,7 @@
 #include "data/TMonthPlan.h"
 #include "data/VarUnit.h"
 #include "gui/ModalAnswers.h"
+#include "mainwindow/MainSideBar.h"
 #include "mainwindow/PinBoardUnit.h"
 #include "mainwindow/QuorviUnit.h"
 
@@ -46,7 +48,7 @@ QString PinPath()
 
 QString NotesCaption(const TFormQuorvi &window)
 {
-    return window.VSideBar_Right->Items().value(0);
+    return Child<TMainSideBar>(window, "VSideBar_Right")->Items().value(0);
 }
 
 QList<int> ShownLines(const TKorPinBoard *board)
@@ -135,10 +137,13 @@ void TestQuorviSideBar::QueueNoteDialog(const QString &typed, int expectedMode,
 void TestQuorviSideBar::notesPageShownBeforeSignIn()
 {
     auto window = m_harness.NewWindow();
-    QVERIFY(window->ScrollBoxPinBoard);
-    QTRY_VERIFY(window->ScrollBoxPinBoard->isVisible());
-    QCOMPARE(window->VSideBar_Right->ItemIndex(), 0);
-    QVERIFY(window->ScrollBoxPinBoard->PinItems().isEmpty());
+    QVERIFY(window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard")));
+    QTRY_VERIFY(
+        window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))->isVisible());
+    QCOMPARE(Child<TMainSideBar>(*window, "VSideBar_Right")->ItemIndex(), 0);
+    QVERIFY(window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))
+                ->PinItems()
+                .isEmpty());
 }
 
 void TestQuorviSideBar::pagesFollowTheSideBar_data()
@@ -157,32 +162,37 @@ void TestQuorviSideBar::pagesFollowTheSideBar()
     PrepareUser(QStringLiteral("Anna"));
     auto window = m_harness.NewWindow();
     m_harness.SignIn(*window, QStringLiteral("Anna"));
-    QCOMPARE(window->VSideBar_Right->ItemIndex(), 0);
-    QCOMPARE(window->VSideBar_Right->Items(),
+    QCOMPARE(Child<TMainSideBar>(*window, "VSideBar_Right")->ItemIndex(), 0);
+    QCOMPARE(Child<TMainSideBar>(*window, "VSideBar_Right")->Items(),
              (QStringList { QStringLiteral("Notizen"), QStringLiteral("Dokumente (0)"),
                             QStringLiteral("Feiertage") }));
 
-    window->VSideBar_Right->setItemIndex(page);
+    Child<TMainSideBar>(*window, "VSideBar_Right")->setItemIndex(page);
     const QList<QWidget *> pages
-        = { window->ScrollBoxPinBoard, window->VFilesListDocu, window->PanelHolidays };
+        = { window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard")),
+            window->findChild<QWidget *>(QStringLiteral("VFilesListDocu")),
+            window->findChild<QWidget *>(QStringLiteral("PanelHolidays")) };
     for (int i = 0; i < pages.size(); ++i)
         QCOMPARE(pages[i]->isVisible(), i == page);
-    QCOMPARE(window->VButton_TabMenu->isVisible(), menuButton);
-    QCOMPARE(window->VButton_TabMenu->toolTip(), QStringLiteral("Menü öffnen"));
+    QCOMPARE(window->findChild<TVistaQuadButton *>(QStringLiteral("VButton_TabMenu"))->isVisible(),
+             menuButton);
+    QCOMPARE(window->findChild<TVistaQuadButton *>(QStringLiteral("VButton_TabMenu"))->toolTip(),
+             QStringLiteral("Menü öffnen"));
     // 15 x 15, 3 pixels from the top and 22 from the right edge, wherever the bar goes.
     for (int height : { 500, 650 }) {
         window->resize(window->width() + 40, height + 130);
-        QTRY_COMPARE(window->VButton_TabMenu->geometry(),
-                     QRect(window->VSideBar_Right->width() - 22, 3, 15, 15));
+        QTRY_COMPARE(
+            window->findChild<TVistaQuadButton *>(QStringLiteral("VButton_TabMenu"))->geometry(),
+            QRect(Child<TMainSideBar>(*window, "VSideBar_Right")->width() - 22, 3, 15, 15));
     }
     // The page fills the space between the header and the stacked items.
-    QCOMPARE(window->SideBarPages->geometry(),
-             QRect(0, 24, 180, window->VSideBar_Right->height() - 3 * 24));
+    QCOMPARE(window->findChild<QStackedWidget *>(QStringLiteral("SideBarPages"))->geometry(),
+             QRect(0, 24, 180, Child<TMainSideBar>(*window, "VSideBar_Right")->height() - 3 * 24));
 
     // A user switch returns to the notes.
     m_harness.SignIn(*window, QStringLiteral("Anna"));
-    QVERIFY(window->ScrollBoxPinBoard->isVisible());
-    QVERIFY(window->VButton_TabMenu->isVisible());
+    QVERIFY(window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))->isVisible());
+    QVERIFY(window->findChild<TVistaQuadButton *>(QStringLiteral("VButton_TabMenu"))->isVisible());
 }
 
 void TestQuorviSideBar::firstNoteOfANewUser()
@@ -190,7 +200,9 @@ void TestQuorviSideBar::firstNoteOfANewUser()
     PrepareUser(QStringLiteral("Anna"));
     auto window = m_harness.NewWindow();
     m_harness.SignIn(*window, QStringLiteral("Anna"));
-    QVERIFY(window->ScrollBoxPinBoard->PinItems().isEmpty());
+    QVERIFY(window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))
+                ->PinItems()
+                .isEmpty());
     QCOMPARE(NotesCaption(*window), QStringLiteral("Notizen"));
     QVERIFY(!QFile::exists(PinPath()));
 
@@ -198,8 +210,13 @@ void TestQuorviSideBar::firstNoteOfANewUser()
     window->popPinBoardNewClick();
     QCOMPARE(NotesCaption(*window), QStringLiteral("Notizen (1)"));
     QCOMPARE(ReadBytes(PinPath()), QByteArray("clWhite#a b\r\n"));
-    QCOMPARE(window->ScrollBoxPinBoard->Items().size(), 1);
-    QCOMPARE(window->ScrollBoxPinBoard->Items().first()->Caption(), QStringLiteral("a b"));
+    QCOMPARE(window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))->Items().size(),
+             1);
+    QCOMPARE(window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))
+                 ->Items()
+                 .first()
+                 ->Caption(),
+             QStringLiteral("a b"));
     QVERIFY(ModalAnswers::shownTexts().isEmpty());
 }
 
@@ -208,7 +225,7 @@ void TestQuorviSideBar::emptyLineKeepsTheLineNumbers()
     PrepareUser(QStringLiteral("Anna"), "clRed#Termin\r\n\r\nohne Raute\r\n$0033FFFF#Dienst\r\n");
     auto window = m_harness.NewWindow();
     m_harness.SignIn(*window, QStringLiteral("Anna"));
-    TKorPinBoard *board = window->ScrollBoxPinBoard;
+    TKorPinBoard *board = window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"));
     QCOMPARE(ShownLines(board), (QList<int> { 0, 2, 3 }));
     QCOMPARE(NotesCaption(*window), QStringLiteral("Notizen (4)"));
 
@@ -243,14 +260,20 @@ void TestQuorviSideBar::noteWithHashKeepsItsText()
     QueueNoteDialog(QStringLiteral("Raum #3 # oben"), 1, QString());
     window->popPinBoardNewClick();
     QCOMPARE(ReadBytes(PinPath()), QByteArray("clWhite#Raum #3 # oben\r\n"));
-    QCOMPARE(window->ScrollBoxPinBoard->Items().first()->Caption(),
+    QCOMPARE(window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))
+                 ->Items()
+                 .first()
+                 ->Caption(),
              QStringLiteral("Raum #3 # oben"));
 
     // Read again at the next sign-in, the text is whole.
     m_harness.SignIn(*window, QStringLiteral("Anna"));
-    QCOMPARE(window->ScrollBoxPinBoard->Items().first()->Caption(),
+    QCOMPARE(window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))
+                 ->Items()
+                 .first()
+                 ->Caption(),
              QStringLiteral("Raum #3 # oben"));
-    window->ScrollBoxPinBoard->setItemIndex(0);
+    window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))->setItemIndex(0);
     QueueNoteDialog(QString(), 2, QStringLiteral("Raum #3 # oben"));
     window->ScrollBoxPinBoardItemDblClick();
     QCOMPARE(ReadBytes(PinPath()), QByteArray("clWhite#Raum #3 # oben\r\n"));
@@ -261,17 +284,27 @@ void TestQuorviSideBar::moveSecondOfThreeUpTwice()
     PrepareUser(QStringLiteral("Anna"), "clWhite#A\r\nclWhite#B\r\nclWhite#C\r\n");
     auto window = m_harness.NewWindow();
     m_harness.SignIn(*window, QStringLiteral("Anna"));
-    QTest::mouseClick(window->ScrollBoxPinBoard->ItemOfLine(1), Qt::LeftButton);
-    QCOMPARE(window->ScrollBoxPinBoard->ItemIndex(), 1);
+    QTest::mouseClick(
+        window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))->ItemOfLine(1),
+        Qt::LeftButton);
+    QCOMPARE(window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))->ItemIndex(),
+             1);
 
     window->popPinBoardUpClick();
     QCOMPARE(ReadBytes(PinPath()), QByteArray("clWhite#B\r\nclWhite#A\r\nclWhite#C\r\n"));
-    QCOMPARE(window->ScrollBoxPinBoard->ItemIndex(), 1);
+    QCOMPARE(window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))->ItemIndex(),
+             1);
     // The second move acts on the note now in second place, so it moves back.
     window->popPinBoardUpClick();
     QCOMPARE(ReadBytes(PinPath()), QByteArray("clWhite#A\r\nclWhite#B\r\nclWhite#C\r\n"));
-    QCOMPARE(window->ScrollBoxPinBoard->ItemOfLine(0)->Caption(), QStringLiteral("A"));
-    QCOMPARE(window->ScrollBoxPinBoard->ItemOfLine(1)->Caption(), QStringLiteral("B"));
+    QCOMPARE(window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))
+                 ->ItemOfLine(0)
+                 ->Caption(),
+             QStringLiteral("A"));
+    QCOMPARE(window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))
+                 ->ItemOfLine(1)
+                 ->Caption(),
+             QStringLiteral("B"));
 }
 
 void TestQuorviSideBar::moveDown()
@@ -279,10 +312,10 @@ void TestQuorviSideBar::moveDown()
     PrepareUser(QStringLiteral("Anna"), "clWhite#A\r\nclWhite#B\r\nclWhite#C\r\n");
     auto window = m_harness.NewWindow();
     m_harness.SignIn(*window, QStringLiteral("Anna"));
-    window->ScrollBoxPinBoard->setItemIndex(0);
+    window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))->setItemIndex(0);
     window->popPinBoardDownClick();
     QCOMPARE(ReadBytes(PinPath()), QByteArray("clWhite#B\r\nclWhite#A\r\nclWhite#C\r\n"));
-    window->ScrollBoxPinBoard->setItemIndex(2);
+    window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))->setItemIndex(2);
     // The last note cannot go further down; nothing is written.
     QVERIFY(QFile::remove(PinPath()));
     window->popPinBoardDownClick();
@@ -317,11 +350,15 @@ void TestQuorviSideBar::commandStates()
     PrepareUser(QStringLiteral("Anna"), lines ? file : QByteArray());
     auto window = m_harness.NewWindow();
     m_harness.SignIn(*window, QStringLiteral("Anna"));
-    window->ScrollBoxPinBoard->setItemIndex(index);
+    window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))->setItemIndex(index);
     window->PopMenuPinBoardPopup();
     const QList<QAction *> actions
-        = { window->popPinBoardNew,  window->popPinBoardEdit,   window->popPinBoardUp,
-            window->popPinBoardDown, window->popPinBoardDelete, window->popPinBoardClear };
+        = { window->findChild<QAction *>(QStringLiteral("popPinBoardNew")),
+            window->findChild<QAction *>(QStringLiteral("popPinBoardEdit")),
+            window->findChild<QAction *>(QStringLiteral("popPinBoardUp")),
+            window->findChild<QAction *>(QStringLiteral("popPinBoardDown")),
+            window->findChild<QAction *>(QStringLiteral("popPinBoardDelete")),
+            window->findChild<QAction *>(QStringLiteral("popPinBoardClear")) };
     QList<bool> states;
     for (const QAction *action : actions)
         states << action->isEnabled();
@@ -349,7 +386,8 @@ void TestQuorviSideBar::commandStates()
                                    QStringLiteral("&Entfernen"),
                                    QStringLiteral("&Alle entfernen") };
     QStringList shown;
-    for (const QAction *action : window->PopMenuPinBoard->actions())
+    for (const QAction *action :
+         window->findChild<TKorPopupMenu *>(QStringLiteral("PopMenuPinBoard"))->actions())
         shown << (action->isSeparator() ? QStringLiteral("-") : action->text());
     QCOMPARE(shown,
              (QStringList { captions[0], captions[1], QStringLiteral("-"), captions[2], captions[3],
@@ -371,7 +409,8 @@ void TestQuorviSideBar::deleteAsksFirst()
     PrepareUser(QStringLiteral("Anna"), "clWhite#A\r\nclWhite#B\r\nclWhite#C\r\n");
     auto window = m_harness.NewWindow();
     m_harness.SignIn(*window, QStringLiteral("Anna"));
-    TPinItem *note = window->ScrollBoxPinBoard->ItemOfLine(1);
+    TPinItem *note
+        = window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))->ItemOfLine(1);
     note->setFocus();
     ModalAnswers::queueButton(yes ? ModalAnswers::Button::Yes : ModalAnswers::Button::No);
     QTest::keyClick(note, Qt::Key_Delete);
@@ -402,7 +441,7 @@ void TestQuorviSideBar::clearAllAsksTwice()
     PrepareUser(QStringLiteral("Anna"), notes);
     auto window = m_harness.NewWindow();
     m_harness.SignIn(*window, QStringLiteral("Anna"));
-    window->ScrollBoxPinBoard->setItemIndex(2);
+    window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))->setItemIndex(2);
     for (int answer : answers)
         ModalAnswers::queueButton(ModalAnswers::Button(answer));
     window->popPinBoardClearClick();
@@ -414,12 +453,17 @@ void TestQuorviSideBar::clearAllAsksTwice()
     if (cleared) {
         QCOMPARE(ReadBytes(PinPath()), QByteArray());
         QVERIFY(QFile::exists(PinPath()));
-        QCOMPARE(window->ScrollBoxPinBoard->ItemIndex(), -1);
+        QCOMPARE(
+            window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))->ItemIndex(),
+            -1);
         QCOMPARE(NotesCaption(*window), QStringLiteral("Notizen (0)"));
     } else {
         QCOMPARE(ReadBytes(PinPath()), notes);
-        QCOMPARE(window->ScrollBoxPinBoard->Items().size(), 2);
-        QCOMPARE(window->ScrollBoxPinBoard->ItemIndex(), 2);
+        QCOMPARE(
+            window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))->Items().size(),
+            2);
+        QCOMPARE(
+            window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))->ItemIndex(), 2);
     }
 }
 
@@ -429,26 +473,29 @@ void TestQuorviSideBar::menuButtonAndRightClickOpenTheMenu()
     auto window = m_harness.NewWindow();
     m_harness.SignIn(*window, QStringLiteral("Anna"));
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QMenu *menu = window->PopMenuPinBoard;
+    QMenu *menu = window->findChild<TKorPopupMenu *>(QStringLiteral("PopMenuPinBoard"));
 
-    QTest::mouseClick(window->VButton_TabMenu, Qt::LeftButton);
+    QTest::mouseClick(window->findChild<TVistaQuadButton *>(QStringLiteral("VButton_TabMenu")),
+                      Qt::LeftButton);
     QTRY_VERIFY(menu->isVisible());
     // States are set as it opens: nothing chosen yet.
-    QVERIFY(!window->popPinBoardEdit->isEnabled());
-    QVERIFY(window->popPinBoardClear->isEnabled());
+    QVERIFY(!window->findChild<QAction *>(QStringLiteral("popPinBoardEdit"))->isEnabled());
+    QVERIFY(window->findChild<QAction *>(QStringLiteral("popPinBoardClear"))->isEnabled());
     menu->hide();
 
     // A right-click on a note chooses it before the board's menu opens.
-    TPinItem *note = window->ScrollBoxPinBoard->ItemOfLine(1);
+    TPinItem *note
+        = window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))->ItemOfLine(1);
     const QPoint pos(10, 5);
     QTest::mousePress(note, Qt::RightButton, {}, pos);
     QContextMenuEvent event(QContextMenuEvent::Mouse, pos, note->mapToGlobal(pos));
     QApplication::sendEvent(note, &event);
     QTRY_VERIFY(menu->isVisible());
-    QCOMPARE(window->ScrollBoxPinBoard->ItemIndex(), 1);
-    QVERIFY(window->popPinBoardEdit->isEnabled());
-    QVERIFY(window->popPinBoardUp->isEnabled());
-    QVERIFY(!window->popPinBoardDown->isEnabled());
+    QCOMPARE(window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))->ItemIndex(),
+             1);
+    QVERIFY(window->findChild<QAction *>(QStringLiteral("popPinBoardEdit"))->isEnabled());
+    QVERIFY(window->findChild<QAction *>(QStringLiteral("popPinBoardUp"))->isEnabled());
+    QVERIFY(!window->findChild<QAction *>(QStringLiteral("popPinBoardDown"))->isEnabled());
     menu->hide();
 }
 
@@ -458,15 +505,22 @@ void TestQuorviSideBar::userSwitchLoadsTheUsersNotes()
     PrepareUser(QStringLiteral("Bert"));
     auto window = m_harness.NewWindow();
     m_harness.SignIn(*window, QStringLiteral("Anna"));
-    QCOMPARE(window->ScrollBoxPinBoard->Items().first()->Caption(), QStringLiteral("Annas Termin"));
+    QCOMPARE(window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))
+                 ->Items()
+                 .first()
+                 ->Caption(),
+             QStringLiteral("Annas Termin"));
     QCOMPARE(NotesCaption(*window), QStringLiteral("Notizen (1)"));
-    window->ScrollBoxPinBoard->setItemIndex(0);
-    window->VSideBar_Right->setItemIndex(2);
+    window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))->setItemIndex(0);
+    Child<TMainSideBar>(*window, "VSideBar_Right")->setItemIndex(2);
 
     m_harness.SignIn(*window, QStringLiteral("Bert"));
-    QCOMPARE(window->VSideBar_Right->ItemIndex(), 0);
-    QVERIFY(window->ScrollBoxPinBoard->PinItems().isEmpty());
-    QCOMPARE(window->ScrollBoxPinBoard->ItemIndex(), -1);
+    QCOMPARE(Child<TMainSideBar>(*window, "VSideBar_Right")->ItemIndex(), 0);
+    QVERIFY(window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))
+                ->PinItems()
+                .isEmpty());
+    QCOMPARE(window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))->ItemIndex(),
+             -1);
     QCOMPARE(NotesCaption(*window), QStringLiteral("Notizen (0)"));
     // Bert's first note goes to his own file only.
     QueueNoteDialog(QStringLiteral("Bert"), 1, QString());
@@ -484,7 +538,10 @@ void TestQuorviSideBar::encodingOfTheFileIsKept()
     PrepareUser(QStringLiteral("Anna"), bom);
     auto window = m_harness.NewWindow();
     m_harness.SignIn(*window, QStringLiteral("Anna"));
-    QCOMPARE(window->ScrollBoxPinBoard->ItemOfLine(0)->Caption(), QStringLiteral("Łódź"));
+    QCOMPARE(window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))
+                 ->ItemOfLine(0)
+                 ->Caption(),
+             QStringLiteral("Łódź"));
     QueueNoteDialog(QStringLiteral("x"), 1, QString());
     window->popPinBoardNewClick();
     QCOMPARE(ReadBytes(PinPath()), bom + "clWhite#x\r\n");
@@ -520,13 +577,16 @@ void TestQuorviSideBar::unreadableFileIsNeverReplaced()
     QCOMPARE(ModalAnswers::shownTexts().size(), 1);
     QVERIFY(ModalAnswers::shownTexts().first().startsWith(QStringLiteral("Fehlermeldung: ")));
     QVERIFY(ModalAnswers::shownTexts().first().contains(message));
-    QVERIFY(window->ScrollBoxPinBoard->PinItems().isEmpty());
+    QVERIFY(window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))
+                ->PinItems()
+                .isEmpty());
 
     // The board works, but a note is never written over the file it could not read.
     QueueNoteDialog(QStringLiteral("neu"), 1, QString());
     ModalAnswers::queueButton(ModalAnswers::Button::Ok);
     window->popPinBoardNewClick();
-    QCOMPARE(window->ScrollBoxPinBoard->Items().size(), 1);
+    QCOMPARE(window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))->Items().size(),
+             1);
     QCOMPARE(ModalAnswers::shownTexts().size(), 2);
     QVERIFY(ModalAnswers::shownTexts().last().contains(
         QStringLiteral("nicht gespeichert, weil die Datei \"pinboard.dat\" nicht gelesen")));
@@ -548,23 +608,26 @@ void TestQuorviSideBar::holidayPictureFollowsThePlan()
     }
     auto window = m_harness.NewWindow();
     m_harness.SignIn(*window, QStringLiteral("Anna"));
-    QLabel *picture = window->ImageHolidays;
+    QLabel *picture = window->findChild<QLabel *>(QStringLiteral("ImageHolidays"));
     // March 2015 has no holiday.
     QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("03.2015"));
     QCOMPARE(picture->pos(), QPoint(0, 0));
     QCOMPARE(picture->size(), QSize(170, 8));
     QCOMPARE(picture->pixmap().size(), QSize(170, 8));
 
-    window->TabSetPlans->setTabIndex(2);
+    Child<TKorTabsControl>(*window, "TabSetPlans")->setTabIndex(2);
     QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("12.2015"));
     QCOMPARE(picture->size(), QSize(170, 84));
-    window->VSideBar_Right->setItemIndex(2);
+    Child<TMainSideBar>(*window, "VSideBar_Right")->setItemIndex(2);
     QVERIFY(picture->isVisible());
-    QCOMPARE(window->PanelHolidays->palette().color(QPalette::Window), QColor(0xE8, 0xEA, 0xEE));
+    QCOMPARE(window->findChild<QWidget *>(QStringLiteral("PanelHolidays"))
+                 ->palette()
+                 .color(QPalette::Window),
+             QColor(0xE8, 0xEA, 0xEE));
 
     // November nationwide: Volkstrauertag and Totensonntag. With every region (as after the
     // settings dialog) Allerheiligen and Buß- und Bettag join them.
-    window->TabSetPlans->setTabIndex(1);
+    Child<TKorTabsControl>(*window, "TabSetPlans")->setTabIndex(1);
     QCOMPARE(picture->size(), QSize(170, 84));
     VarUnit::UserSettings.Region = 17;
     window->UpdateHolidayPicture();

@@ -3,6 +3,7 @@
 // caption and controls, every control inside the window.
 
 #include "MainWindowHarness.h"
+#include "WindowChildren.h"
 #include "contacts/ContactsUnit.h"
 #include "contacts/DataNamesUnit.h"
 #include "contacts/DiaContactUnit.h"
@@ -234,9 +235,12 @@ void TestScreenshots::Shoot(QWidget &window, const QString &name, const QString 
 
 void TestScreenshots::mainWindowWithNotes()
 {
-    QCOMPARE(m_window->ScrollBoxPinBoard->PinItems().size(), 3);
+    QCOMPARE(
+        m_window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))->PinItems().size(),
+        3);
     // Notes are written in the board's regular Arial, not in the side bar's bold font.
-    for (const TPinItem *note : m_window->ScrollBoxPinBoard->Items()) {
+    for (const TPinItem *note :
+         m_window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))->Items()) {
         const QFontInfo info(note->font());
         QCOMPARE(info.pixelSize(), 12);
         QVERIFY(!info.bold());
@@ -258,11 +262,12 @@ void TestScreenshots::mainMenus_data()
 void TestScreenshots::mainMenus()
 {
     QFETCH(int, index);
-    const QList<TKorPopupMenu *> menus = m_window->KorMainMenu1->Menus();
+    const QList<TKorPopupMenu *> menus = Child<TKorMainMenu>(*m_window, "KorMainMenu1")->Menus();
     QCOMPARE(menus.size(), 5);
     TKorPopupMenu *menu = menus.at(index);
-    const QRect item = m_window->KorMainMenu1->actionGeometry(menu->menuAction());
-    menu->popup(m_window->KorMainMenu1->mapToGlobal(item.bottomLeft()));
+    const QRect item
+        = Child<TKorMainMenu>(*m_window, "KorMainMenu1")->actionGeometry(menu->menuAction());
+    menu->popup(Child<TKorMainMenu>(*m_window, "KorMainMenu1")->mapToGlobal(item.bottomLeft()));
     QTRY_VERIFY(menu->isVisible());
     Shoot(*menu, QString::fromLatin1(QTest::currentDataTag()), menu->windowTitle(), {});
     menu->hide();
@@ -429,8 +434,9 @@ void TestScreenshots::noteDialog()
 
 void TestScreenshots::notesMenu()
 {
-    TKorPopupMenu *menu = m_window->PopMenuPinBoard;
-    menu->popup(m_window->ScrollBoxPinBoard->mapToGlobal(QPoint(20, 150)));
+    TKorPopupMenu *menu = m_window->findChild<TKorPopupMenu *>(QStringLiteral("PopMenuPinBoard"));
+    menu->popup(m_window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard"))
+                    ->mapToGlobal(QPoint(20, 150)));
     QTRY_VERIFY(menu->isVisible());
     Shoot(*menu, QStringLiteral("09-notes-menu"), menu->windowTitle(), {});
     menu->hide();

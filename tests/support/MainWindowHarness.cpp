@@ -1,5 +1,6 @@
 #include "MainWindowHarness.h"
 
+#include "WindowChildren.h"
 #include "controls/KorListBox.h"
 #include "controls/VistaQuadButton.h"
 #include "data/Clock.h"
@@ -47,7 +48,7 @@ std::unique_ptr<TFormQuorvi> MainWindowHarness::NewWindow(bool keepShownTexts)
     if (!keepShownTexts)
         ModalAnswers::reset();
     // The tests run the user command themselves where they need it.
-    window->FirstActivation = false;
+    window->setFirstActivation(false);
     window->show();
     return window;
 }

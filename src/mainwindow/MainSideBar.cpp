@@ -1,65 +1,53 @@
+#include "mainwindow/MainSideBar.h"
+
 #include "controls/KorMenuDesigner.h"
 #include "controls/KorPinBoard.h"
 #include "controls/KorPopupMenu.h"
 #include "controls/VistaQuadButton.h"
-#include "controls/VistaQuadSideBar.h"
 #include "data/HolidayPicture.h"
 #include "data/TMonthPlan.h"
-#include "data/VarUnit.h"
 #include "gui/DialogExec.h"
 #include "gui/MessageBoxes.h"
 #include "gui/NotifySound.h"
 #include "gui/ProgramIcons.h"
 #include "mainwindow/PinBoardUnit.h"
-#include "mainwindow/QuorviUnit.h"
 
 #include <QCursor>
-#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QStackedWidget>
 
-// The right-hand side bar: the pin board of notes, the documents and the month's holidays.
-
 namespace {
-
-enum SideBarPage { NotesPage = 0, DocumentsPage = 1, HolidaysPage = 2 };
-
-// Room for thousands of notes of 200 characters.
-constexpr qint64 MaxPinBoardBytes = 1024 * 1024;
-
-// Keeps the menu button in its corner whenever the side bar changes size.
-class SideBarResizeWatcher : public QObject
-{
-public:
-    explicit SideBarResizeWatcher(TFormQuorvi *form)
-        : QObject(form)
-        , m_form(form)
-    { }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Resize)
-            m_form->VSideBar_RightResize();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    TFormQuorvi *m_form;
-};
 
 QString NotesCaption(qsizetype lines)
 {
     return QStringLiteral("Notizen (%1)").arg(lines);
 }
 
+QImage SmallIcon(IconId id)
+{
+    return ProgramPixmap(id, 16).toImage();
+}
+
+// The selected line, or -1 when the index names no line (after a delete it may point past the
+// end).
+int SelectedLine(const TKorPinBoard *board)
+{
+    const int index = board->ItemIndex();
+    return index >= 0 && index < board->PinItems().size() ? index : -1;
+}
+
 } // namespace
 
-void TFormQuorvi::CreateSideBar()
+TMainSideBar::TMainSideBar(TKorMenuDesigner *menuDesigner, QWidget *parent)
+    : TVistaQuadSideBar(parent)
 {
-    if (ScrollBoxPinBoard)
-        return;
+    setObjectName(QStringLiteral("VSideBar_Right"));
+    setFixedWidth(180);
+    setStyle(TVistaQuadSideBar::sSILVER);
+    setImages({ SmallIcon(IconId::Edit), SmallIcon(IconId::Export), SmallIcon(IconId::NewPlan) });
+    setItems(
+        { QStringLiteral("Notizen"), QStringLiteral("Dokumente"), QStringLiteral("Feiertage") });
 
     SideBarPages = new QStackedWidget;
     SideBarPages->setObjectName(QStringLiteral("SideBarPages"));
@@ -90,66 +78,70 @@ void TFormQuorvi::CreateSideBar()
     SideBarPages->insertWidget(NotesPage, ScrollBoxPinBoard);
     SideBarPages->insertWidget(DocumentsPage, VFilesListDocu);
     SideBarPages->insertWidget(HolidaysPage, PanelHolidays);
-    VSideBar_Right->setClientControl(SideBarPages);
+    setClientControl(SideBarPages);
 
     PopMenuPinBoard = new TKorPopupMenu(this);
     PopMenuPinBoard->setObjectName(QStringLiteral("PopMenuPinBoard"));
-    PopMenuPinBoard->setMenuDesigner(KorMenuDesigner1);
+    PopMenuPinBoard->setMenuDesigner(menuDesigner);
     auto item = [this](const char *name, const QString &caption, IconId icon,
-                       void (TFormQuorvi::*handler)()) {
+                       void (TMainSideBar::*handler)()) {
         QAction *action = PopMenuPinBoard->addAction(ProgramIcon(icon), caption);
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
     popPinBoardNew = item("popPinBoardNew", QStringLiteral("&Neu..."), IconId::AddItem,
-                          &TFormQuorvi::popPinBoardNewClick);
+                          &TMainSideBar::popPinBoardNewClick);
     popPinBoardEdit = item("popPinBoardEdit", QStringLiteral("&Bearbeiten"), IconId::Edit,
-                           &TFormQuorvi::ScrollBoxPinBoardItemDblClick);
+                           &TMainSideBar::ScrollBoxPinBoardItemDblClick);
     PopMenuPinBoard->addSeparator();
     popPinBoardUp = item("popPinBoardUp", QStringLiteral("Nach &oben verschieben"), IconId::ArrowUp,
-                         &TFormQuorvi::popPinBoardUpClick);
+                         &TMainSideBar::popPinBoardUpClick);
     popPinBoardDown = item("popPinBoardDown", QStringLiteral("Nach &unten verschieben"),
-                           IconId::ArrowDown, &TFormQuorvi::popPinBoardDownClick);
+                           IconId::ArrowDown, &TMainSideBar::popPinBoardDownClick);
     PopMenuPinBoard->addSeparator();
     popPinBoardDelete = item("popPinBoardDelete", QStringLiteral("&Entfernen"), IconId::RemoveItem,
-                             &TFormQuorvi::ScrollBoxPinBoardItemKeyDelete);
+                             &TMainSideBar::ScrollBoxPinBoardItemKeyDelete);
     popPinBoardClear = item("popPinBoardClear", QStringLiteral("&Alle entfernen"), IconId::Delete,
-                            &TFormQuorvi::popPinBoardClearClick);
-    connect(PopMenuPinBoard, &QMenu::aboutToShow, this, &TFormQuorvi::PopMenuPinBoardPopup);
+                            &TMainSideBar::popPinBoardClearClick);
+    connect(PopMenuPinBoard, &QMenu::aboutToShow, this, &TMainSideBar::PopMenuPinBoardPopup);
     // A note has no menu of its own, so a right-click on it opens the board's.
     ScrollBoxPinBoard->setPopupMenu(PopMenuPinBoard);
 
     connect(ScrollBoxPinBoard, &TKorPinBoard::OnChange, this,
-            &TFormQuorvi::ScrollBoxPinBoardChange);
+            &TMainSideBar::ScrollBoxPinBoardChange);
     connect(ScrollBoxPinBoard, &TKorPinBoard::ItemDblClick, this,
-            &TFormQuorvi::ScrollBoxPinBoardItemDblClick);
+            &TMainSideBar::ScrollBoxPinBoardItemDblClick);
     connect(ScrollBoxPinBoard, &TKorPinBoard::ItemKeyEnter, this,
-            &TFormQuorvi::ScrollBoxPinBoardItemDblClick);
+            &TMainSideBar::ScrollBoxPinBoardItemDblClick);
     connect(ScrollBoxPinBoard, &TKorPinBoard::ItemKeyDelete, this,
-            &TFormQuorvi::ScrollBoxPinBoardItemKeyDelete);
+            &TMainSideBar::ScrollBoxPinBoardItemKeyDelete);
 
-    VButton_TabMenu = new TVistaQuadButton(VSideBar_Right);
+    VButton_TabMenu = new TVistaQuadButton(this);
     VButton_TabMenu->setObjectName(QStringLiteral("VButton_TabMenu"));
     VButton_TabMenu->setStyle(TVistaQuadButton::sSILVER);
     VButton_TabMenu->setPicIdle(ProgramPixmap(IconId::ArrowDown, 11).toImage());
     VButton_TabMenu->setToolTip(QStringLiteral("Menü öffnen"));
     VButton_TabMenu->setFocusPolicy(Qt::NoFocus);
     VButton_TabMenu->resize(15, 15);
-    connect(VButton_TabMenu, &TVistaQuadButton::OnClick, this, &TFormQuorvi::VButton_TabMenuClick);
+    connect(VButton_TabMenu, &TVistaQuadButton::OnClick, this, &TMainSideBar::VButton_TabMenuClick);
 
-    VSideBar_Right->installEventFilter(new SideBarResizeWatcher(this));
-    connect(VSideBar_Right, &TVistaQuadSideBar::OnChange, this, &TFormQuorvi::VSideBar_RightChange);
+    connect(this, &TVistaQuadSideBar::OnChange, this, &TMainSideBar::VSideBar_RightChange);
     // The documents list comes with its own page; until then it holds nothing.
-    VSideBar_Right->RenameItem(DocumentsPage, QStringLiteral("Dokumente (0)"));
+    RenameItem(DocumentsPage, QStringLiteral("Dokumente (0)"));
     VSideBar_RightResize();
     VSideBar_RightChange();
 }
 
-void TFormQuorvi::VSideBar_RightChange()
+void TMainSideBar::resizeEvent(QResizeEvent *event)
 {
-    CreateSideBar();
-    const int page = VSideBar_Right->ItemIndex();
+    TVistaQuadSideBar::resizeEvent(event);
+    VSideBar_RightResize();
+}
+
+void TMainSideBar::VSideBar_RightChange()
+{
+    const int page = ItemIndex();
     if (page >= 0 && page < SideBarPages->count()) {
         SideBarPages->setCurrentIndex(page);
         SideBarPages->show();
@@ -161,38 +153,26 @@ void TFormQuorvi::VSideBar_RightChange()
     VButton_TabMenu->raise();
 }
 
-void TFormQuorvi::VSideBar_RightResize()
+void TMainSideBar::VSideBar_RightResize()
 {
-    CreateSideBar();
-    VButton_TabMenu->move(VSideBar_Right->width() - 22, 3);
+    // Keeps the menu button in its corner whenever the side bar changes size.
+    VButton_TabMenu->move(width() - 22, 3);
     VButton_TabMenu->raise();
 }
 
-void TFormQuorvi::VButton_TabMenuClick()
+void TMainSideBar::VButton_TabMenuClick()
 {
-    CreateSideBar();
-    if (VSideBar_Right->ItemIndex() == NotesPage)
+    if (ItemIndex() == NotesPage)
         PopMenuPinBoard->popup(QCursor::pos() + QPoint(0, 3));
 }
 
-void TFormQuorvi::LoadPinBoard()
+void TMainSideBar::LoadPinBoard(const QString &userDataFolder)
 {
-    CreateSideBar();
-    const QString path = PinBoardFile::pathIn(VarUnit::UserDataFolder);
-    if (!QFileInfo::exists(path)) {
-        FPinBoardTooLarge = false;
+    FUserDataFolder = userDataFolder;
+    const QString path = PinBoardFile::pathIn(userDataFolder);
+    if (userDataFolder.isEmpty() || !QFileInfo::exists(path)) {
         FPinBoardFile = PinBoardFile();
         ScrollBoxPinBoard->ClearPinItems();
-        return;
-    }
-    // A note line is short; a file of megabytes is no notes file and would stall the board.
-    FPinBoardTooLarge = QFileInfo(path).size() > MaxPinBoardBytes;
-    if (FPinBoardTooLarge) {
-        FPinBoardFile = PinBoardFile();
-        ScrollBoxPinBoard->setPinItems({});
-        ShowMessageBox(QStringLiteral("Die Datei \"%1\" ist zu groß und wurde nicht geladen.")
-                           .arg(QLatin1String(PinBoardFile::FileName)),
-                       MessageKind::Error);
         return;
     }
     const Status loaded = FPinBoardFile.load(path);
@@ -201,45 +181,31 @@ void TFormQuorvi::LoadPinBoard()
         ShowMessageBox(loaded.message(), MessageKind::Error);
 }
 
-void TFormQuorvi::SavePinBoard()
+void TMainSideBar::SavePinBoard()
 {
-    CreateSideBar();
     // Before the first sign-in the notes belong to no one and have no file.
-    if (VarUnit::UserDataFolder.isEmpty())
+    if (FUserDataFolder.isEmpty())
         return;
-    if (FPinBoardTooLarge) {
-        ShowMessageBox(QStringLiteral("Die Notizen wurden nicht gespeichert, weil die Datei "
-                                      "\"%1\" nicht gelesen werden konnte.")
-                           .arg(QLatin1String(PinBoardFile::FileName)),
-                       MessageKind::Error);
-        return;
-    }
     FPinBoardFile.lines = ScrollBoxPinBoard->PinItems();
-    const Status saved = FPinBoardFile.save(PinBoardFile::pathIn(VarUnit::UserDataFolder));
+    const Status saved = FPinBoardFile.save(PinBoardFile::pathIn(FUserDataFolder));
     if (!saved)
         ShowMessageBox(saved.message(), MessageKind::Error);
 }
 
-void TFormQuorvi::ScrollBoxPinBoardChange()
+void TMainSideBar::StoreLines(const QStringList &lines)
 {
-    VSideBar_Right->RenameItem(NotesPage, NotesCaption(ScrollBoxPinBoard->PinItems().size()));
+    ScrollBoxPinBoard->setPinItems(lines);
+    SavePinBoard();
+    Q_EMIT NotesChanged(int(lines.size()));
 }
 
-namespace {
-
-// The selected line, or -1 when the index names no line (after a delete it may point past the
-// end).
-int SelectedLine(const TKorPinBoard *board)
+void TMainSideBar::ScrollBoxPinBoardChange()
 {
-    const int index = board->ItemIndex();
-    return index >= 0 && index < board->PinItems().size() ? index : -1;
+    RenameItem(NotesPage, NotesCaption(ScrollBoxPinBoard->PinItems().size()));
 }
 
-} // namespace
-
-void TFormQuorvi::PopMenuPinBoardPopup()
+void TMainSideBar::PopMenuPinBoardPopup()
 {
-    CreateSideBar();
     const int line = SelectedLine(ScrollBoxPinBoard);
     const int count = int(ScrollBoxPinBoard->PinItems().size());
     popPinBoardNew->setEnabled(true);
@@ -250,27 +216,24 @@ void TFormQuorvi::PopMenuPinBoardPopup()
     popPinBoardClear->setEnabled(count > 0);
 }
 
-void TFormQuorvi::popPinBoardNewClick()
+void TMainSideBar::popPinBoardNewClick()
 {
-    CreateSideBar();
-    TFormPinBoard dialog(this);
+    TFormPinBoard dialog(window());
     dialog.PinBoardMode = 1;
     dialog.PinBoardString.clear();
     if (ExecDialog(dialog) != QDialog::Accepted)
         return;
     QStringList lines = ScrollBoxPinBoard->PinItems();
     lines.append(dialog.PinBoardString);
-    ScrollBoxPinBoard->setPinItems(lines);
-    SavePinBoard();
+    StoreLines(lines);
 }
 
-void TFormQuorvi::ScrollBoxPinBoardItemDblClick()
+void TMainSideBar::ScrollBoxPinBoardItemDblClick()
 {
-    CreateSideBar();
     const int line = SelectedLine(ScrollBoxPinBoard);
     if (line < 0)
         return;
-    TFormPinBoard dialog(this);
+    TFormPinBoard dialog(window());
     dialog.PinBoardMode = 2;
     dialog.PinBoardString = ScrollBoxPinBoard->PinItems().at(line);
     if (ExecDialog(dialog) != QDialog::Accepted)
@@ -279,37 +242,31 @@ void TFormQuorvi::ScrollBoxPinBoardItemDblClick()
     if (line >= lines.size())
         return;
     lines[line] = dialog.PinBoardString;
-    ScrollBoxPinBoard->setPinItems(lines);
-    SavePinBoard();
+    StoreLines(lines);
 }
 
-void TFormQuorvi::popPinBoardUpClick()
+void TMainSideBar::popPinBoardUpClick()
 {
-    CreateSideBar();
     const int line = SelectedLine(ScrollBoxPinBoard);
     if (line <= 0)
         return;
     QStringList lines = ScrollBoxPinBoard->PinItems();
     lines.swapItemsAt(line, line - 1);
-    ScrollBoxPinBoard->setPinItems(lines);
-    SavePinBoard();
+    StoreLines(lines);
 }
 
-void TFormQuorvi::popPinBoardDownClick()
+void TMainSideBar::popPinBoardDownClick()
 {
-    CreateSideBar();
     const int line = SelectedLine(ScrollBoxPinBoard);
     QStringList lines = ScrollBoxPinBoard->PinItems();
     if (line < 0 || line >= lines.size() - 1)
         return;
     lines.swapItemsAt(line, line + 1);
-    ScrollBoxPinBoard->setPinItems(lines);
-    SavePinBoard();
+    StoreLines(lines);
 }
 
-void TFormQuorvi::ScrollBoxPinBoardItemKeyDelete()
+void TMainSideBar::ScrollBoxPinBoardItemKeyDelete()
 {
-    CreateSideBar();
     const int line = SelectedLine(ScrollBoxPinBoard);
     if (line < 0)
         return;
@@ -321,13 +278,11 @@ void TFormQuorvi::ScrollBoxPinBoardItemKeyDelete()
     if (line >= lines.size())
         return;
     lines.removeAt(line);
-    ScrollBoxPinBoard->setPinItems(lines);
-    SavePinBoard();
+    StoreLines(lines);
 }
 
-void TFormQuorvi::popPinBoardClearClick()
+void TMainSideBar::popPinBoardClearClick()
 {
-    CreateSideBar();
     if (ScrollBoxPinBoard->PinItems().isEmpty())
         return;
     PlayNotifySound();
@@ -339,15 +294,13 @@ void TFormQuorvi::popPinBoardClearClick()
                        MessageKind::Question, MessageButtons::YesNo)
         != MessageResult::Yes)
         return;
-    ScrollBoxPinBoard->ClearPinItems();
-    SavePinBoard();
+    StoreLines({});
 }
 
-void TFormQuorvi::UpdateHolidayPicture()
+void TMainSideBar::UpdateHolidayPicture(const TMonthPlan &plan)
 {
-    CreateSideBar();
     ImageHolidays->move(0, 0);
-    const QImage picture = DrawHolidayList(GridPlan(), ImageHolidays->width());
+    const QImage picture = DrawHolidayList(plan, ImageHolidays->width());
     ImageHolidays->setPixmap(QPixmap::fromImage(picture));
     ImageHolidays->resize(picture.size());
 }

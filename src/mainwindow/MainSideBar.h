@@ -1,0 +1,73 @@
+#pragma once
+
+#include "controls/VistaQuadSideBar.h"
+#include "data/PinBoardFile.h"
+
+class QAction;
+class QLabel;
+class QStackedWidget;
+class TKorMenuDesigner;
+class TKorPinBoard;
+class TKorPopupMenu;
+class TMonthPlan;
+class TVistaQuadButton;
+
+// The main window's right-hand side bar with its three pages: the signed-in user's notes, the
+// documents and the holidays of the shown month. It owns the pages, their menu and the notes
+// file.
+class TMainSideBar : public TVistaQuadSideBar
+{
+    Q_OBJECT
+
+public:
+    enum Page { NotesPage = 0, DocumentsPage = 1, HolidaysPage = 2 };
+
+    explicit TMainSideBar(TKorMenuDesigner *menuDesigner, QWidget *parent = nullptr);
+
+    // Reads the notes of the user data folder (ending with "/"); empty before a sign-in.
+    void LoadPinBoard(const QString &userDataFolder);
+    void SavePinBoard();
+    // The holidays among the plan's remarks.
+    void UpdateHolidayPicture(const TMonthPlan &plan);
+
+    // The handlers of the side bar, its menu button and the notes.
+    void VSideBar_RightChange();
+    void VSideBar_RightResize();
+    void VButton_TabMenuClick();
+    void ScrollBoxPinBoardChange();
+    void ScrollBoxPinBoardItemDblClick();
+    void ScrollBoxPinBoardItemKeyDelete();
+    void PopMenuPinBoardPopup();
+    void popPinBoardNewClick();
+    void popPinBoardUpClick();
+    void popPinBoardDownClick();
+    void popPinBoardClearClick();
+
+Q_SIGNALS:
+    // The notes changed and were written (or could not be).
+    void NotesChanged(int count);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // Shows the lines on the board and writes them to the notes file.
+    void StoreLines(const QStringList &lines);
+
+    QStackedWidget *SideBarPages = nullptr;
+    TKorPinBoard *ScrollBoxPinBoard = nullptr;
+    QWidget *VFilesListDocu = nullptr;
+    QWidget *PanelHolidays = nullptr;
+    QLabel *ImageHolidays = nullptr;
+    TVistaQuadButton *VButton_TabMenu = nullptr;
+    TKorPopupMenu *PopMenuPinBoard = nullptr;
+    QAction *popPinBoardNew = nullptr;
+    QAction *popPinBoardEdit = nullptr;
+    QAction *popPinBoardUp = nullptr;
+    QAction *popPinBoardDown = nullptr;
+    QAction *popPinBoardDelete = nullptr;
+    QAction *popPinBoardClear = nullptr;
+    // The notes file as last read: its encoding, and whether it may be written.
+    PinBoardFile FPinBoardFile;
+    QString FUserDataFolder;
+};
