@@ -1,4 +1,5 @@
 #include "FileSizeLimit.h"
+#include "TestFiles.h"
 #include "data/MonthPlan.h"
 #include "data/TMonthPlan.h"
 #include "output/PageImageWriter.h"
@@ -17,19 +18,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using TestFiles::ReadBytes;
+using TestFiles::WriteBytes;
+
 namespace {
-
-QByteArray ReadBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Runs a tool; its standard output, or a text starting with "failed" when it failed.
 QString RunTool(const QString &program, const QStringList &arguments)

@@ -1,8 +1,9 @@
 #include "MainWindowHarness.h"
+#include "WindowChildren.h"
 #include "controls/VistaGradPanel.h"
-#include "controls/VistaQuadStringGrid.h"
 #include "data/MonthPlan.h"
 #include "data/PlanFile.h"
+#include "data/PlanSession.h"
 #include "data/TMonthPlan.h"
 #include "data/VarUnit.h"
 #include "gui/ModalAnswers.h"
@@ -61,9 +62,9 @@ void TestPrintCommands::commandOpensThePreview()
     QVERIFY(SaveMonthPlan(plan, VarUnit::UserDataFolder + PlanFileName(QStringLiteral("03.2015")))
                 .ok());
     m_harness.SignIn(*window, QStringLiteral("Anna"));
-    window->StringGrid1->setCells(HoursColumn, 4, QStringLiteral("8,00"));
-    window->StringGrid1->setCells(ShiftColumn, 4, QStringLiteral("S1"));
-    window->PlanModified = true;
+    window->Session().setCell(HoursColumn, 4, QStringLiteral("8,00"));
+    window->Session().setCell(ShiftColumn, 4, QStringLiteral("S1"));
+    window->Session().markModified();
 
     bool shown = false;
     ModalAnswers::queueDialogHandler([&](QDialog &dialog) {
@@ -88,13 +89,12 @@ void TestPrintCommands::commandOpensThePreview()
         QCOMPARE(form->Page().Image.isNull(), false);
         form->btnClose->trigger();
     });
-    auto *action = window->findChild<QAction *>(command);
-    QVERIFY(action);
+    auto *action = Child<QAction>(*window, command.toLatin1().constData());
     window->Timer1Timer(); // enables the commands for the plan shown
     QVERIFY(action->isEnabled());
     action->trigger();
     QVERIFY(shown);
-    QVERIFY(!window->PlanModified);
+    QVERIFY(!window->Session().isModified());
 }
 
 QTEST_MAIN(TestPrintCommands)

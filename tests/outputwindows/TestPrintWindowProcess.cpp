@@ -1,4 +1,5 @@
-#include "XvfbServer.h"
+#include "DesktopDriver.h"
+#include "TestFiles.h"
 #include "data/MonthPlan.h"
 #include "data/PlanFile.h"
 #include "data/TMonthPlan.h"
@@ -15,13 +16,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
+using TestFiles::WriteBytes;
 
-bool WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+namespace {
 
 QByteArray PlanBytes(const QString &planId)
 {
@@ -68,71 +65,41 @@ private Q_SLOTS:
     void previewFromTheMenuSavesAPdf();
 
 private:
-    QProcessEnvironment Environment(const QString &home) const;
-    QString XdoTool(const QStringList &arguments) const;
-    QString WaitForWindow(const QString &name) const;
-    bool WaitForNoWindow(const QString &name) const;
-    void PressIn(const QString &window, const QString &keys) const;
-    void ClickIn(const QString &window, const QPoint &at) const;
+    // Visible windows only: a menu's hidden popup may carry the same name.
+    QString WaitForVisible(const QString &name) const;
+    bool WaitForNoVisible(const QString &name) const;
+    void PressKeys(const QString &window, const QString &keys) const;
+    void ClickAt(const QString &window, const QPoint &at) const;
     QImage Screenshot(const QString &window, const QString &path) const;
 
-    XvfbServer m_xvfb;
-    QProcess m_windowManager;
+    DesktopDriver m_desktop;
     QTemporaryDir m_shots;
+    QString m_home;
 };
 
 void TestPrintWindowProcess::initTestCase()
 {
-    for (const char *tool : { "xdotool", "openbox", "import", "pdfinfo" }) {
+    for (const char *tool : { "import", "pdfinfo" }) {
         QVERIFY2(!QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty(),
                  qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(tool))));
     }
-    QVERIFY2(m_xvfb.start(), qPrintable(m_xvfb.errorString()));
-    m_windowManager.setProcessEnvironment(m_xvfb.environment());
-    m_windowManager.start(QStringLiteral("openbox"), QStringList());
-    QVERIFY(m_windowManager.waitForStarted(10000));
-    QTest::qWait(500);
+    QVERIFY2(m_desktop.start(), qPrintable(m_desktop.errorString()));
 }
 
 void TestPrintWindowProcess::cleanupTestCase()
 {
-    m_windowManager.kill();
-    m_windowManager.waitForFinished(5000);
-    m_xvfb.stop();
+    m_desktop.stop();
 }
 
-QProcessEnvironment TestPrintWindowProcess::Environment(const QString &home) const
-{
-    QProcessEnvironment environment = m_xvfb.environment();
-    QDir(home).mkpath(QStringLiteral("run"));
-    QFile::setPermissions(home + QStringLiteral("/run"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    environment.insert(QStringLiteral("HOME"), home);
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/run"));
-    return environment;
-}
-
-QString TestPrintWindowProcess::XdoTool(const QStringList &arguments) const
-{
-    QProcess tool;
-    tool.setProcessEnvironment(m_xvfb.environment());
-    tool.start(QStringLiteral("xdotool"), arguments);
-    if (!tool.waitForFinished(10000))
-        return {};
-    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
-}
-
-QString TestPrintWindowProcess::WaitForWindow(const QString &name) const
+QString TestPrintWindowProcess::WaitForVisible(const QString &name) const
 {
     const QString pattern = u'^' + QRegularExpression::escape(name) + u'$';
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < 30000) {
-        const QString found = XdoTool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                        QStringLiteral("--name"), pattern });
+        const QString found
+            = m_desktop.XdoTool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                  QStringLiteral("--name"), pattern });
         if (!found.isEmpty())
             return found.section(u'\n', 0, 0);
         QTest::qWait(100);
@@ -140,14 +107,15 @@ QString TestPrintWindowProcess::WaitForWindow(const QString &name) const
     return {};
 }
 
-bool TestPrintWindowProcess::WaitForNoWindow(const QString &name) const
+bool TestPrintWindowProcess::WaitForNoVisible(const QString &name) const
 {
     const QString pattern = u'^' + QRegularExpression::escape(name) + u'$';
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < 30000) {
-        if (XdoTool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                      QStringLiteral("--name"), pattern })
+        if (m_desktop
+                .XdoTool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                           QStringLiteral("--name"), pattern })
                 .isEmpty())
             return true;
         QTest::qWait(100);
@@ -155,28 +123,22 @@ bool TestPrintWindowProcess::WaitForNoWindow(const QString &name) const
     return false;
 }
 
-void TestPrintWindowProcess::PressIn(const QString &window, const QString &keys) const
+void TestPrintWindowProcess::PressKeys(const QString &window, const QString &keys) const
 {
-    XdoTool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), window });
-    QTest::qWait(200);
     for (const QString &key : keys.split(u' '))
-        XdoTool({ QStringLiteral("key"), key });
-    QTest::qWait(400);
+        m_desktop.PressIn(window, key);
 }
 
-void TestPrintWindowProcess::ClickIn(const QString &window, const QPoint &at) const
+void TestPrintWindowProcess::ClickAt(const QString &window, const QPoint &at) const
 {
-    XdoTool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), window });
-    XdoTool({ QStringLiteral("mousemove"), QStringLiteral("--window"), window,
-              QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
-              QStringLiteral("1") });
-    QTest::qWait(600);
+    m_desktop.ClickIn(window, at.x(), at.y());
+    QTest::qWait(300);
 }
 
 QImage TestPrintWindowProcess::Screenshot(const QString &window, const QString &path) const
 {
     QProcess import;
-    import.setProcessEnvironment(m_xvfb.environment());
+    import.setProcessEnvironment(m_desktop.ProgramEnvironment(m_home));
     import.start(QStringLiteral("import"), { QStringLiteral("-window"), window, path });
     if (!import.waitForFinished(20000))
         return {};
@@ -194,40 +156,25 @@ void TestPrintWindowProcess::previewFromTheMenuSavesAPdf()
     QVERIFY(WriteBytes(data + QStringLiteral("user.dat"), "Anna\r\n"));
     QVERIFY(WriteBytes(data + QStringLiteral("Anna/") + PlanFileName(planId), PlanBytes(planId)));
 
+    m_home = home.path();
     QProcess program;
-    program.setProcessEnvironment(Environment(home.path()));
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(TURVALO_EXE), QStringList());
-    QVERIFY(program.waitForStarted(10000));
+    const QString userDialog = m_desktop.StartProgram(program, QStringLiteral(TURVALO_EXE), m_home);
     auto stopProgram = qScopeGuard([&program] {
         if (program.state() != QProcess::NotRunning) {
             program.kill();
             program.waitForFinished(5000);
         }
     });
-
-    // A machine without printers says so first.
-    QElapsedTimer timer;
-    timer.start();
-    QString userDialog;
-    while (userDialog.isEmpty() && timer.elapsed() < 60000) {
-        const QString note = XdoTool({ QStringLiteral("search"), QStringLiteral("--name"),
-                                       QStringLiteral("^Information$") });
-        if (!note.isEmpty())
-            PressIn(note.section(u'\n', 0, 0), QStringLiteral("Return"));
-        userDialog = XdoTool({ QStringLiteral("search"), QStringLiteral("--name"),
-                               QStringLiteral("^Benutzerverwaltung$") });
-        QTest::qWait(200);
-    }
     QVERIFY2(!userDialog.isEmpty(), "the user dialog did not open");
-    const QString mainWindow = WaitForWindow(QStringLiteral("Turvalo (64-bit) © Nordavik"));
+    const QString mainWindow
+        = m_desktop.WaitForWindow(QStringLiteral("Turvalo (64-bit) © Nordavik"));
     QVERIFY(!mainWindow.isEmpty());
-    PressIn(userDialog.section(u'\n', 0, 0), QStringLiteral("Return"));
-    QVERIFY(WaitForNoWindow(QStringLiteral("Benutzerverwaltung")));
+    PressKeys(userDialog, QStringLiteral("Return"));
+    QVERIFY(WaitForNoVisible(QStringLiteral("Benutzerverwaltung")));
 
     // "Dienstplan" > "Drucken" > "Dienstplan".
-    PressIn(mainWindow, QStringLiteral("alt+d d d"));
-    const QString preview = WaitForWindow(QStringLiteral("Drucken"));
+    PressKeys(mainWindow, QStringLiteral("alt+d d d"));
+    const QString preview = WaitForVisible(QStringLiteral("Drucken"));
     QVERIFY2(!preview.isEmpty(), "the preview did not open");
     QTest::qWait(800);
 
@@ -242,25 +189,25 @@ void TestPrintWindowProcess::previewFromTheMenuSavesAPdf()
     // The page: white paper with the title's dark text near its top.
     QVERIFY(CountColour(opened, QRect(100, 400, 400, 200), 0xFFFFFF) > 40000);
 
-    ClickIn(preview, QPoint(27, 40));
+    ClickAt(preview, QPoint(27, 40));
     const QImage zoomed = Screenshot(preview, m_shots.filePath(QStringLiteral("zoomed.png")));
     QVERIFY(!zoomed.isNull());
     QCOMPARE(CountColour(zoomed, beside, boxColour), 0);
 
     // "Speichern", as a PDF under the proposed name in the documents folder.
-    ClickIn(preview, QPoint(27 + 54 + 54 + 8, 40));
-    const QString saveDialog = WaitForWindow(QStringLiteral("Speichern unter..."));
+    ClickAt(preview, QPoint(27 + 54 + 54 + 8, 40));
+    const QString saveDialog = WaitForVisible(QStringLiteral("Speichern unter..."));
     QVERIFY2(!saveDialog.isEmpty(), "the save dialog did not open");
     QTest::qWait(500);
     // From the name to the file type, and there the last type: PDF.
-    PressIn(saveDialog, QStringLiteral("Tab End Return"));
-    if (!WaitForNoWindow(QStringLiteral("Speichern unter...")))
-        PressIn(saveDialog, QStringLiteral("Return"));
-    QVERIFY(WaitForNoWindow(QStringLiteral("Speichern unter...")));
-    const QString question = WaitForWindow(QStringLiteral("Bestätigung"));
+    PressKeys(saveDialog, QStringLiteral("Tab End Return"));
+    if (!WaitForNoVisible(QStringLiteral("Speichern unter...")))
+        PressKeys(saveDialog, QStringLiteral("Return"));
+    QVERIFY(WaitForNoVisible(QStringLiteral("Speichern unter...")));
+    const QString question = WaitForVisible(QStringLiteral("Bestätigung"));
     QVERIFY2(!question.isEmpty(), "no question after the PDF");
-    PressIn(question, QStringLiteral("alt+n"));
-    QVERIFY(WaitForNoWindow(QStringLiteral("Bestätigung")));
+    PressKeys(question, QStringLiteral("alt+n"));
+    QVERIFY(WaitForNoVisible(QStringLiteral("Bestätigung")));
 
     const QString pdf = home.filePath(QStringLiteral("Documents/Dienstplan ") + planId.left(2)
                                       + u'-' + planId.mid(3) + QStringLiteral(".pdf"));
@@ -270,13 +217,13 @@ void TestPrintWindowProcess::previewFromTheMenuSavesAPdf()
     QVERIFY2(info.contains(QStringLiteral("2400 x 3350 pts")), qPrintable(info));
 
     // "Schließen".
-    ClickIn(preview, QPoint(27 + 4 * 54 + 3 * 8, 40));
-    QVERIFY2(WaitForNoWindow(QStringLiteral("Drucken")), "the preview stayed open");
+    ClickAt(preview, QPoint(27 + 4 * 54 + 3 * 8, 40));
+    QVERIFY2(WaitForNoVisible(QStringLiteral("Drucken")), "the preview stayed open");
 
-    PressIn(mainWindow, QStringLiteral("ctrl+b"));
-    const QString quit = WaitForWindow(QStringLiteral("Bestätigung"));
+    PressKeys(mainWindow, QStringLiteral("ctrl+b"));
+    const QString quit = WaitForVisible(QStringLiteral("Bestätigung"));
     QVERIFY(!quit.isEmpty());
-    PressIn(quit, QStringLiteral("Return"));
+    PressKeys(quit, QStringLiteral("Return"));
     QVERIFY(program.state() == QProcess::NotRunning || program.waitForFinished(30000));
     QCOMPARE(program.exitCode(), 0);
 }
