@@ -77,6 +77,8 @@ private Q_SLOTS:
     void pageArrivesFillingThePrintableArea_data();
     void pageArrivesFillingThePrintableArea();
     void settingsDialogHoldsForTheFollowingJobs();
+    void preselectionAmongThreePrinters_data();
+    void preselectionAmongThreePrinters();
 
 private:
     // Prints the layout through the window and its printer dialog; the PDF that arrived.
@@ -280,6 +282,53 @@ void TestPagePrint::settingsDialogHoldsForTheFollowingJobs()
     const auto chosen = PagePrinter::ChosenPageLayout(m_queue.name());
     QVERIFY(chosen);
     QCOMPARE(chosen->orientation(), QPageLayout::Landscape);
+}
+
+void TestPagePrint::preselectionAmongThreePrinters_data()
+{
+    QTest::addColumn<int>("printerIndex");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("7: the first") << 7 << 0;
+    QTest::newRow("2: the third") << 2 << 2;
+    QTest::newRow("none chosen: the first") << -1 << 0;
+}
+
+void TestPagePrint::preselectionAmongThreePrinters()
+{
+    QFETCH(int, printerIndex);
+    QFETCH(int, selected);
+    // Two more queues beside the test's own, removed again afterwards.
+    QStringList extra;
+    auto removeExtra = qScopeGuard([&extra] {
+        for (const QString &name : extra)
+            QProcess::execute(QStringLiteral("lpadmin"), { QStringLiteral("-x"), name });
+    });
+    for (int i = 1; i <= 2; ++i) {
+        const QString name = m_queue.name() + QStringLiteral("-extra%1").arg(i);
+        QCOMPARE(QProcess::execute(QStringLiteral("lpadmin"),
+                                   { QStringLiteral("-p"), name, QStringLiteral("-E"),
+                                     QStringLiteral("-v"), QStringLiteral("cups-pdf:/") + name,
+                                     QStringLiteral("-m"),
+                                     QStringLiteral("lsb/usr/cups-pdf/CUPS-PDF_opt.ppd") }),
+                 0);
+        extra.append(name);
+    }
+    // Other queues of the system only add to the list; 7 stays beyond it up to seven printers.
+    const QStringList printers = QPrinterInfo::availablePrinterNames();
+    QVERIFY(printers.size() >= 3);
+    if (printers.size() > 7)
+        QSKIP("the system has too many printers of its own");
+
+    VarUnit::PrinterIndex = printerIndex;
+    TFormPrinterChange dialog;
+    QCOMPARE(dialog.ComboBox_Printer->count(), printers.size());
+    for (int i = 0; i < printers.size(); ++i)
+        QCOMPARE(dialog.ComboBox_Printer->itemText(i), printers.at(i));
+    QCOMPARE(dialog.ComboBox_Printer->currentIndex(), selected);
+    QVERIFY(dialog.Button_Setup->isEnabled());
+    dialog.Button_Print->click();
+    QCOMPARE(VarUnit::PrinterIndex, selected);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }
 
 QTEST_MAIN(TestPagePrint)
