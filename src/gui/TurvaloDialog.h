@@ -6,9 +6,9 @@
 class QShowEvent;
 
 // What the program's dialogs share: a fixed border without a help button, the dialog colour and
-// the FormShow/FormClose pair. FormShow runs when the dialog is shown after it was made or
-// closed, not again when the window system shows it once more; FormClose runs once per showing,
-// whether OK, Cancel, Esc or the window's close button ends it.
+// the FormShow/FormClose pair. FormShow runs on the first show after the dialog was made or
+// closed, not on later shows while it is open; FormClose runs once per showing, whether OK,
+// Cancel, Esc or the window's close button ends it.
 class TurvaloDialog : public QDialog
 {
     Q_OBJECT
