@@ -3,6 +3,6 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$top/build}
-"$top/scripts/build.sh" -DTURVALO_BUILD_TESTS=ON
+"$top/scripts/build.sh" -DTURVALO_BUILD_TESTS=ON -DTURVALO_WERROR=ON
 cd "$build"
 ctest --output-on-failure --timeout 600

@@ -19,6 +19,7 @@
 #include "gui/MessageBoxes.h"
 #include "gui/PrinterWarning.h"
 #include "gui/ProgramIcons.h"
+#include "outputwindows/ContactSheetPrinting.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -26,9 +27,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -654,38 +652,4 @@ void ShowContactsWindow(QWidget *parent)
     if (!form.FormShow())
         return;
     ExecDialog(form);
-}
-
-QString ContactPrinterName()
-{
-    const QStringList printers = QPrinterInfo::availablePrinterNames();
-    if (VarUnit::PrinterIndex >= 0 && VarUnit::PrinterIndex < printers.size())
-        return printers.at(VarUnit::PrinterIndex);
-    const QString standard = QPrinterInfo::defaultPrinterName();
-    if (!standard.isEmpty())
-        return standard;
-    return printers.isEmpty() ? QString() : printers.first();
-}
-
-Status PrintContactSheet(const ContactSheet &sheet, const QString &printerName)
-{
-    const Status failed = Status::failure(
-        QStringLiteral("Der Kontakt konnte nicht auf dem Drucker \"%1\" gedruckt werden!")
-            .arg(printerName));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPrinterName(printerName);
-    if (!printer.isValid())
-        return failed;
-    printer.setDocName(QStringLiteral("Kontakt drucken"));
-    printer.setCreator(QStringLiteral("Turvalo"));
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return failed;
-    // The sheet is stretched over the whole printable area, as its image would be.
-    painter.setViewport(0, 0, printer.width(), printer.height());
-    painter.setWindow(0, 0, ContactSheet::Width, ContactSheet::Height);
-    DrawContactSheet(painter, sheet);
-    if (!painter.end())
-        return failed;
-    return Status::success();
 }

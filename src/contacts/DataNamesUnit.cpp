@@ -8,20 +8,14 @@
 #include "gui/WindowPlacement.h"
 
 #include <QPlainTextEdit>
-#include <QShowEvent>
 
 TFormDataNames::TFormDataNames(QWidget *parent)
-    : QDialog(parent,
-              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                  | Qt::WindowCloseButtonHint)
+    : TurvaloDialog(parent)
 {
     setObjectName(QStringLiteral("FormDataNames"));
     setWindowTitle(QStringLiteral("Bezeichner anpassen..."));
     setFont(ControlFonts::Tahoma(8));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xEB, 0xE9, 0xED));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    UseDialogColor();
     setFixedSize(441, 257);
 
     Memo1 = new QPlainTextEdit(this);
@@ -95,13 +89,6 @@ QStringList TFormDataNames::Suggestions()
              QStringLiteral("Internet"),
              QStringLiteral("Notiz"),
              QStringLiteral("Geburtstag") };
-}
-
-void TFormDataNames::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
 }
 
 void TFormDataNames::FormShow()

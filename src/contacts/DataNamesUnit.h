@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "gui/TurvaloDialog.h"
+
 #include <QStringList>
 
 #include <array>
@@ -11,7 +12,7 @@ class TVistaQuadButton;
 
 // Renames the ten contact data fields. With OK the new captions are in the user settings
 // (VarUnit::UserSettings.ContactCaptions); the caller saves them.
-class TFormDataNames : public QDialog
+class TFormDataNames : public TurvaloDialog
 {
     Q_OBJECT
 
@@ -30,12 +31,9 @@ public:
     // The fifteen suggestions of every drop-down list, in their order.
     static QStringList Suggestions();
 
-    void FormShow();
+    void FormShow() override;
     void btnResetClick();
     void btnOKClick();
     void btnCancelClick();
     void btnHelpClick();
-
-protected:
-    void showEvent(QShowEvent *event) override;
 };

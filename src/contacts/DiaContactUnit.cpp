@@ -8,20 +8,14 @@
 #include "gui/WindowPlacement.h"
 
 #include <QLabel>
-#include <QShowEvent>
 #include <QTimer>
 
 TFormDiaContact::TFormDiaContact(QWidget *parent)
-    : QDialog(parent,
-              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                  | Qt::WindowCloseButtonHint)
+    : TurvaloDialog(parent)
 {
     setObjectName(QStringLiteral("FormDiaContact"));
     setFont(ControlFonts::Tahoma(8));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xEB, 0xE9, 0xED));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    UseDialogColor();
     setFixedSize(330, 214);
 
     FrameBox1 = new TKorFrameBox(this);
@@ -68,13 +62,6 @@ bool TFormDiaContact::NameAccepted(const QString &name)
     return !TContactRecord::isBlank(TContactRecord::storedText(name));
 }
 
-void TFormDiaContact::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
 void TFormDiaContact::FormShow()
 {
     if (ConDiaMode == ModeEdit) {
@@ -113,8 +100,7 @@ void TFormDiaContact::btnCancelClick()
     reject();
 }
 
-void TFormDiaContact::done(int result)
+void TFormDiaContact::FormClose()
 {
     Timer1->stop();
-    QDialog::done(result);
 }

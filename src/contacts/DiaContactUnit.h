@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "gui/TurvaloDialog.h"
 
 class QTimer;
 class TKorDsgLabeledEdit;
@@ -8,7 +8,7 @@ class TKorFrameBox;
 class TVistaQuadButton;
 
 // Name, first name and function of a contact, for adding (mode 1) or editing (mode 2).
-class TFormDiaContact : public QDialog
+class TFormDiaContact : public TurvaloDialog
 {
     Q_OBJECT
 
@@ -31,15 +31,12 @@ public:
     QString ConDiaFirstName;
     QString ConDiaTitle;
 
-    void FormShow();
+    void FormShow() override;
+    void FormClose() override;
     void Timer1Timer();
     void btnOKClick();
     void btnCancelClick();
 
     // A name of blanks only would end the book when it is read again: OK waits for a real one.
     static bool NameAccepted(const QString &name);
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    void done(int result) override;
 };

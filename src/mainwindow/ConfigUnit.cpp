@@ -135,22 +135,17 @@ QStringList TFormConfig::PaletteColors()
 
 // FormCreate
 TFormConfig::TFormConfig(QWidget *parent)
-    : QDialog(parent,
-              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                  | Qt::WindowCloseButtonHint)
+    : TurvaloDialog(parent)
 {
     setObjectName(QStringLiteral("FormConfig"));
     setWindowTitle(QStringLiteral("Einstellungen"));
     setFixedSize(402, 217);
     setFont(ControlFonts::Tahoma(8));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xEB, 0xE9, 0xED));
-    setPalette(pal);
+    UseDialogColor();
 
     KorTabsConfig = new TKorTabsControl(this);
     KorTabsConfig->setObjectName(QStringLiteral("KorTabsConfig"));
-    KorTabsConfig->setColor(QColor(0xEB, 0xE9, 0xED));
+    KorTabsConfig->setColor(DialogColor());
     KorTabsConfig->setGeometry(8, 8, 300, 24);
     KorTabsConfig->setTabItems({ QStringLiteral(" Farben "), QStringLiteral(" Region "),
                                  QStringLiteral(" Berechnung "), QStringLiteral(" Drucken ") });
@@ -248,13 +243,6 @@ TFormConfig::TFormConfig(QWidget *parent)
     KorTabsConfig->setTabIndex(0);
 
     CenterOnScreen(*this);
-}
-
-void TFormConfig::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
 }
 
 void TFormConfig::FormShow()

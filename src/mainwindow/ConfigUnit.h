@@ -1,8 +1,7 @@
 #pragma once
 
 #include "data/TColor.h"
-
-#include <QDialog>
+#include "gui/TurvaloDialog.h"
 
 #include <array>
 
@@ -46,7 +45,7 @@ private:
 // The settings dialog: row colours of the plan, the federal state for the holidays, automatic
 // hours and the print options. It changes VarUnit::UserSettings only on OK; writing user.ini and
 // refreshing the main window is up to the caller.
-class TFormConfig : public QDialog
+class TFormConfig : public TurvaloDialog
 {
     Q_OBJECT
 public:
@@ -79,7 +78,7 @@ public:
     // The 15 colours the palette offers, as the settings file writes them.
     static QStringList PaletteColors();
 
-    void FormShow();
+    void FormShow() override;
     void KorTabsConfigChange();
     void KorColorsPicker1Change();
     void btnResetColorsClick();
@@ -89,9 +88,6 @@ public:
     void SwatchMouseEnter(int row);
     void SwatchMouseLeave(int row);
     void SwatchMouseUp(int row);
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     void SetBoldLabel(int row); // 0: all regular

@@ -11,9 +11,7 @@
 #include <QLabel>
 
 TFormInfo::TFormInfo(QWidget *parent)
-    : QDialog(parent,
-              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                  | Qt::WindowCloseButtonHint)
+    : TurvaloDialog(parent)
 {
     setWindowTitle(QStringLiteral("Information"));
     setFixedSize(360, 230);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QDialog>
+#include "gui/TurvaloDialog.h"
 
 class TKorMailLabel;
 class TKorUrlLabel;
 class TVistaQuadButton;
 
 // The about box.
-class TFormInfo : public QDialog
+class TFormInfo : public TurvaloDialog
 {
     Q_OBJECT
 

@@ -14,7 +14,6 @@
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
-#include <QShowEvent>
 
 namespace {
 
@@ -47,9 +46,7 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
 } // namespace
 
 TFormNew::TFormNew(QWidget *parent)
-    : QDialog(parent,
-              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                  | Qt::WindowCloseButtonHint)
+    : TurvaloDialog(parent)
 {
     setObjectName(QStringLiteral("FormNew"));
     setWindowTitle(QStringLiteral("Neuer Dienstplan..."));
@@ -113,13 +110,6 @@ TFormNew::TFormNew(QWidget *parent)
 }
 
 TFormNew::~TFormNew() = default;
-
-void TFormNew::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
 
 void TFormNew::FormShow()
 {

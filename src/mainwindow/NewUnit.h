@@ -1,18 +1,17 @@
 #pragma once
 
-#include <QDialog>
+#include "gui/TurvaloDialog.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QShowEvent;
 class TVistaInfoCap;
 class TVistaQuadButton;
 
 // The dialog that asks for the month and year of a new plan. Show it with ExecDialog; on
 // Accepted NewMon() ("MM") and NewYear() ("yyyy") name a month whose plan does not exist yet in
 // the user's data folder.
-class TFormNew : public QDialog
+class TFormNew : public TurvaloDialog
 {
     Q_OBJECT
 
@@ -38,15 +37,12 @@ public:
     TVistaQuadButton *btnCancel;
     TVistaQuadButton *btnHelp;
 
-    void FormShow();
+    void FormShow() override;
     void btnUpClick();
     void btnDownClick();
     void btnOKClick();
     void btnCancelClick();
     void btnHelpClick();
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     void StepYear(int delta);

@@ -13,7 +13,6 @@
 #include "gui/WindowPlacement.h"
 
 #include <QPlainTextEdit>
-#include <QShowEvent>
 #include <QTimer>
 
 namespace {
@@ -35,9 +34,7 @@ bool isLineBreak(QChar ch)
 } // namespace
 
 TFormPinBoard::TFormPinBoard(QWidget *parent)
-    : QDialog(parent,
-              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                  | Qt::WindowCloseButtonHint)
+    : TurvaloDialog(parent)
 {
     setObjectName(QStringLiteral("FormPinBoard"));
     setWindowTitle(QStringLiteral("Neue Notiz..."));
@@ -48,7 +45,7 @@ TFormPinBoard::TFormPinBoard(QWidget *parent)
     FrameBoxMemo = new TKorFrameBox(this);
     FrameBoxMemo->setObjectName(QStringLiteral("FrameBoxMemo"));
     FrameBoxMemo->setShowCaption(true);
-    FrameBoxMemo->setBackColor(QColor(0xEB, 0xE9, 0xED));
+    FrameBoxMemo->setBackColor(DialogColor());
     FrameBoxMemo->setCaption(QStringLiteral("Notiz"));
     FrameBoxMemo->setGeometry(8, 8, 196, 22);
 
@@ -135,16 +132,8 @@ void TFormPinBoard::SetBackColor(TColor color)
     MemoPin->setPalette(pal);
 }
 
-void TFormPinBoard::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
 void TFormPinBoard::FormShow()
 {
-    FClosed = false;
     setWindowTitle(PinBoardMode == 2 ? QStringLiteral("Notiz bearbeiten")
                                      : QStringLiteral("Neue Notiz..."));
     // Read as the board shows the line, so a colour that cannot be read leaves the whole line
@@ -162,17 +151,8 @@ void TFormPinBoard::FormShow()
     Timer1->start();
 }
 
-void TFormPinBoard::done(int result)
-{
-    FormClose();
-    QDialog::done(result);
-}
-
 void TFormPinBoard::FormClose()
 {
-    if (FClosed)
-        return;
-    FClosed = true;
     Timer1->stop();
 }
 

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "data/TColor.h"
-
-#include <QDialog>
+#include "gui/TurvaloDialog.h"
 
 class QPlainTextEdit;
-class QShowEvent;
 class QTimer;
 class TKorColorsBox;
 class TKorFrameBox;
@@ -14,7 +12,7 @@ class TVistaQuadButton;
 
 // The note dialog. Set PinBoardMode (1 new note, 2 edit) and PinBoardString (the note line,
 // colour "#" text), show it with ExecDialog; on Accepted PinBoardString holds the new line.
-class TFormPinBoard : public QDialog
+class TFormPinBoard : public TurvaloDialog
 {
     Q_OBJECT
 
@@ -44,8 +42,8 @@ public:
     TColor BackColor() const { return FBackColor; }
     void SetBackColor(TColor color);
 
-    void FormShow();
-    void FormClose();
+    void FormShow() override;
+    void FormClose() override;
     void MemoPinChange();
     void PinColorsBoxChange();
     void KorLinkLabel_ColorClick();
@@ -54,11 +52,6 @@ public:
     void btnHelpClick();
     void Timer1Timer();
 
-    void done(int result) override;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void LimitInsertedText();
 
@@ -66,5 +59,4 @@ private:
     int FInsertPos = 0;
     int FInsertLength = 0;
     bool FChangingText = false;
-    bool FClosed = true;
 };

@@ -5,8 +5,7 @@
 #include "controls/KorListBox.h"
 #include "controls/VistaQuadButton.h"
 #include "data/FileIo.h"
-#include "data/ShellDelete.h"
-#include "data/StorageFolders.h"
+#include "data/UserFolders.h"
 #include "data/VarUnit.h"
 #include "gui/CommonDialogs.h"
 #include "gui/HelpWindow.h"
@@ -14,10 +13,7 @@
 #include "gui/ProgramIcons.h"
 #include "gui/WindowPlacement.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
-#include <QShowEvent>
 #include <QTimer>
 
 namespace {
@@ -47,21 +43,6 @@ QString quoted(const QString &name)
     return QLatin1Char('"') + name + QLatin1Char('"');
 }
 
-bool folderExists(const QString &folder)
-{
-    return QFileInfo(ExcludeTrailingPathDelimiter(folder)).isDir();
-}
-
-// Moves a folder to a new name; never onto something that is already there.
-bool renameFolder(const QString &from, const QString &to)
-{
-    const QString source = ExcludeTrailingPathDelimiter(from);
-    const QString target = ExcludeTrailingPathDelimiter(to);
-    if (!QFileInfo(source).isDir() || QFileInfo::exists(target) || QFileInfo(target).isSymLink())
-        return false;
-    return QDir().rename(source, target);
-}
-
 bool sameName(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -70,7 +51,7 @@ bool sameName(const QString &a, const QString &b)
 } // namespace
 
 TFormUser::TFormUser(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : TurvaloDialog(parent, TitleButtons::None)
 {
     setObjectName(QStringLiteral("FormUser"));
     setWindowTitle(QStringLiteral("Benutzerverwaltung"));
@@ -81,7 +62,7 @@ TFormUser::TFormUser(QWidget *parent)
     FrameBoxUser = new TKorFrameBox(this);
     FrameBoxUser->setObjectName(QStringLiteral("FrameBoxUser"));
     FrameBoxUser->setShowCaption(true);
-    FrameBoxUser->setBackColor(QColor(0xEB, 0xE9, 0xED));
+    FrameBoxUser->setBackColor(DialogColor());
     FrameBoxUser->setCaption(QStringLiteral("Kein Benutzer vorhanden"));
     FrameBoxUser->setGeometry(8, 8, 252, 22);
 
@@ -124,16 +105,8 @@ TFormUser::TFormUser(QWidget *parent)
 
 TFormUser::~TFormUser() = default;
 
-void TFormUser::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
 void TFormUser::FormShow()
 {
-    FClosed = false;
     FUserListChanged = false;
     FProgramEndRequested = false;
     FSaveOnClose = false;
@@ -161,17 +134,8 @@ void TFormUser::FormShow()
     Timer1->start();
 }
 
-void TFormUser::done(int result)
-{
-    FormClose();
-    QDialog::done(result);
-}
-
 void TFormUser::FormClose()
 {
-    if (FClosed)
-        return;
-    FClosed = true;
     Timer1->stop();
     if (FUserListChanged || FSaveOnClose)
         SaveUserList();
@@ -266,20 +230,8 @@ void TFormUser::btnEditClick()
         return;
     }
 
-    const QString oldData = VarUnit::DataFolder + oldName + u'/';
-    const QString newData = VarUnit::DataFolder + newName + u'/';
-    const QString oldDocuments = VarUnit::DocumentsFolder + oldName + u'/';
-    const QString newDocuments = VarUnit::DocumentsFolder + newName + u'/';
-
-    if (QFileInfo::exists(ExcludeTrailingPathDelimiter(newData))) {
-        ShowMessageBox(QStringLiteral("Das Benutzer-Verzeichnis ") + quoted(newName)
-                           + QStringLiteral(" ist bereits vorhanden!"),
-                       MessageKind::Error);
-        return;
-    }
-    if (!renameFolder(oldData, newData)) {
-        ShowMessageBox(QStringLiteral("Das Daten-Verzeichnis konnte nicht umbenannt werden!"),
-                       MessageKind::Error);
+    if (const Status moved = RenameUserDataFolder(VarUnit::DataFolder, oldName, newName); !moved) {
+        ShowMessageBox(moved.message(), MessageKind::Error);
         return;
     }
     if (sameName(VarUnit::CurrentUser, oldName))
@@ -288,9 +240,9 @@ void TFormUser::btnEditClick()
     ListBoxUser->item(index)->setText(newName);
     FUserListChanged = true;
 
-    if (folderExists(oldDocuments) && !renameFolder(oldDocuments, newDocuments))
-        ShowMessageBox(QStringLiteral("Das Dokumente-Verzeichnis konnte nicht umbenannt werden!"),
-                       MessageKind::Error);
+    if (const Status moved = RenameUserDocumentsFolder(VarUnit::DocumentsFolder, oldName, newName);
+        !moved)
+        ShowMessageBox(moved.message(), MessageKind::Error);
 }
 
 void TFormUser::btnDeleteClick()
@@ -312,8 +264,6 @@ void TFormUser::btnDeleteClick()
         != MessageResult::Yes)
         return;
 
-    const QString dataFolder = VarUnit::DataFolder + name + u'/';
-    const QString documentsFolder = VarUnit::DocumentsFolder + name + u'/';
     if (sameName(VarUnit::CurrentUser, name))
         VarUnit::CurrentUser.clear();
 
@@ -324,16 +274,15 @@ void TFormUser::btnDeleteClick()
     FUserListChanged = true;
     UpdateFrameCaption();
 
-    if (!ShellDelete(dataFolder))
-        ShowMessageBox(QStringLiteral("Das Benutzer-Verzeichnis konnte nicht entfernt werden!"),
-                       MessageKind::Error);
-    if (folderExists(documentsFolder)
-        && ShowMessageBox(QStringLiteral("Soll der Dokumente-Ordner auch gelöscht werden?"),
+    if (const Status deleted = DeleteUserDataFolder(VarUnit::DataFolder, name); !deleted)
+        ShowMessageBox(deleted.message(), MessageKind::Error);
+    if (!UserFolderExists(VarUnit::DocumentsFolder, name)
+        || ShowMessageBox(QStringLiteral("Soll der Dokumente-Ordner auch gelöscht werden?"),
                           MessageKind::Question, MessageButtons::YesNo)
-            == MessageResult::Yes
-        && !ShellDelete(documentsFolder))
-        ShowMessageBox(QStringLiteral("Der Dokumente-Ordner konnte nicht entfernt werden!"),
-                       MessageKind::Error);
+            != MessageResult::Yes)
+        return;
+    if (const Status deleted = DeleteUserDocumentsFolder(VarUnit::DocumentsFolder, name); !deleted)
+        ShowMessageBox(deleted.message(), MessageKind::Error);
 }
 
 void TFormUser::btnOKClick()

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "data/UserList.h"
+#include "gui/TurvaloDialog.h"
 
-#include <QDialog>
-
-class QShowEvent;
 class QTimer;
 class TKorFrameBox;
 class TKorListBox;
@@ -13,7 +11,7 @@ class TVistaQuadButton;
 // The user dialog: add, rename and delete users and choose the one to work with. Show it with
 // ExecDialog. OK sets VarUnit::CurrentUser to the chosen name and ends with Accepted; every
 // other end is Rejected (a rename of the chosen user changes CurrentUser all the same).
-class TFormUser : public QDialog
+class TFormUser : public TurvaloDialog
 {
     Q_OBJECT
 
@@ -38,8 +36,8 @@ public:
     TVistaQuadButton *btnCancel;
     QTimer *Timer1;
 
-    void FormShow();
-    void FormClose();
+    void FormShow() override;
+    void FormClose() override;
     void btnAddClick();
     void btnEditClick();
     void btnDeleteClick();
@@ -53,10 +51,8 @@ public:
 
     // Every way of closing without a choice (Esc, the window manager) runs the cancel rules.
     void reject() override;
-    void done(int result) override;
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -71,5 +67,4 @@ private:
     // False after user.dat could not be read: the file is then never replaced.
     bool FListReadable = true;
     bool FSaveOnClose = false;
-    bool FClosed = true;
 };

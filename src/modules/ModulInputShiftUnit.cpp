@@ -15,7 +15,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QShowEvent>
 #include <QTimer>
 
 const QString TFormModulInputShift::WorkTimeMask = QStringLiteral("##:## - ##:## Uhr");
@@ -59,9 +58,7 @@ void addLabel(QWidget *parent, const QString &text, QWidget *buddy)
 } // namespace
 
 TFormModulInputShift::TFormModulInputShift(QWidget *parent)
-    : QDialog(parent,
-              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                  | Qt::WindowCloseButtonHint)
+    : TurvaloDialog(parent)
 {
     setObjectName(QStringLiteral("FormModulInputShift"));
     setWindowTitle(QStringLiteral("Hinzufügen..."));
@@ -113,13 +110,6 @@ TFormModulInputShift::TFormModulInputShift(QWidget *parent)
     connect(Timer1, &QTimer::timeout, this, &TFormModulInputShift::Timer1Timer);
 
     CenterOnScreen(*this);
-}
-
-void TFormModulInputShift::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
 }
 
 void TFormModulInputShift::FormShow()
@@ -200,8 +190,7 @@ void TFormModulInputShift::btnHelpClick()
     ShowHelpTopic(1004);
 }
 
-void TFormModulInputShift::done(int result)
+void TFormModulInputShift::FormClose()
 {
     Timer1->stop();
-    QDialog::done(result);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "gui/TurvaloDialog.h"
 
 class QComboBox;
 class QTimer;
@@ -10,7 +10,7 @@ class TVistaQuadCheckBox;
 
 // Adds or edits one shift module. The module comes and goes through VarUnit::ShiftRecordBuffer:
 // in edit mode the dialog shows the buffer, and OK fills it.
-class TFormModulInputShift : public QDialog
+class TFormModulInputShift : public TurvaloDialog
 {
     Q_OBJECT
 public:
@@ -37,7 +37,8 @@ public:
     static const QString HoursMask; // "!90,00"
     static const QString WorkTimeMessage;
 
-    void FormShow();
+    void FormShow() override;
+    void FormClose() override;
     void Timer1Timer();
     void EditWorkTimeChange();
     void EditBreakChange();
@@ -45,10 +46,6 @@ public:
     void btnOKClick();
     void btnCancelClick();
     void btnHelpClick();
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    void done(int result) override;
 
 private:
     void CalcHours();

@@ -22,7 +22,6 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QShowEvent>
 #include <QTimer>
 
 namespace {
@@ -78,22 +77,17 @@ QString quoted(const QString &text)
 
 // FormCreate
 TFormModule::TFormModule(QWidget *parent)
-    : QDialog(parent,
-              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                  | Qt::WindowCloseButtonHint)
+    : TurvaloDialog(parent)
 {
     setObjectName(QStringLiteral("FormModule"));
     setWindowTitle(QStringLiteral("Textbausteine"));
     setFixedSize(400, 280);
     setFont(ControlFonts::Tahoma(8));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xEB, 0xE9, 0xED));
-    setPalette(pal);
+    UseDialogColor();
 
     KorTabsModul = new TKorTabsControl(this);
     KorTabsModul->setObjectName(QStringLiteral("KorTabsModul"));
-    KorTabsModul->setColor(QColor(0xEB, 0xE9, 0xED));
+    KorTabsModul->setColor(DialogColor());
     KorTabsModul->setGeometry(8, 8, 300, 24);
     KorTabsModul->setTabItems({ QStringLiteral(" Schicht "), QStringLiteral(" Tätigkeit ") });
 
@@ -168,13 +162,6 @@ bool TFormModule::Report(const Status &status)
         return true;
     ShowMessageBox(status.message(), MessageKind::Error);
     return false;
-}
-
-void TFormModule::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
 }
 
 void TFormModule::FormShow()
@@ -503,10 +490,9 @@ void TFormModule::btnHelpClick()
     ShowHelpTopic(1004);
 }
 
-void TFormModule::done(int result)
+void TFormModule::FormClose()
 {
     Timer1->stop();
-    QDialog::done(result);
 }
 
 bool TFormModule::eventFilter(QObject *watched, QEvent *event)

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "data/Status.h"
-
-#include <QDialog>
+#include "gui/TurvaloDialog.h"
 
 class QTimer;
 class TKorFrameBox;
@@ -15,7 +14,7 @@ class TVistaQuadCheckBox;
 // The text module dialog: shift modules on the first tab, activities on the second. Every change
 // of a module is written to its file at once; the two enable flags are stored only by
 // "Schließen" (or Esc), and only when one of them changed.
-class TFormModule : public QDialog
+class TFormModule : public TurvaloDialog
 {
     Q_OBJECT
 public:
@@ -37,7 +36,8 @@ public:
     TVistaQuadButton *btnHelp;
     QTimer *Timer1;
 
-    void FormShow();
+    void FormShow() override;
+    void FormClose() override;
     void KorTabsModulChange();
     void Timer1Timer();
     void ListViewShiftSelectItem();
@@ -54,8 +54,6 @@ public:
     bool ShiftTabActive() const;
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void done(int result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

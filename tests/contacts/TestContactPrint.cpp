@@ -21,8 +21,6 @@ class TestContactPrint : public QObject
 
 private Q_SLOTS:
     void initTestCase();
-    void chosenPrinter_data();
-    void chosenPrinter();
     void sheetArrivesAsOnePage();
 
 private:
@@ -56,30 +54,6 @@ void TestContactPrint::initTestCase()
                     QStringLiteral("pdftops-renderer-default=pdftocairo") });
     if (!lpadmin.waitForFinished(20000) || lpadmin.exitCode() != 0)
         m_setUpProblem = QStringLiteral("lpadmin cannot set the renderer");
-}
-
-void TestContactPrint::chosenPrinter_data()
-{
-    QTest::addColumn<int>("offset");
-    QTest::addColumn<bool>("chosen");
-    QTest::newRow("the chosen printer") << 0 << true;
-    QTest::newRow("none chosen: the default") << -1 << false;
-    QTest::newRow("an index beyond the list: the default") << 1000 << false;
-}
-
-void TestContactPrint::chosenPrinter()
-{
-    if (!m_setUpProblem.isEmpty())
-        QSKIP(qPrintable(m_setUpProblem));
-    QFETCH(int, offset);
-    QFETCH(bool, chosen);
-    const QStringList printers = QPrinterInfo::availablePrinterNames();
-    const int index = int(printers.indexOf(m_queue.name()));
-    QVERIFY(index >= 0);
-    VarUnit::PrinterIndex = chosen ? index + offset : offset;
-    // The test queue is also the system's default printer.
-    QCOMPARE(ContactPrinterName(), m_queue.name());
-    VarUnit::PrinterIndex = -1;
 }
 
 void TestContactPrint::sheetArrivesAsOnePage()

@@ -28,6 +28,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 class TestContacts : public QObject
 {
     Q_OBJECT
@@ -225,7 +227,7 @@ void TestContacts::fullBookDisablesAddAndDeleteEmptiesLastRecord()
 
 void TestContacts::deletingTheThirdOfFive()
 {
-    writeBook({ "Albers", "Braun", "Claus", "Dorn", "Ernst" });
+    writeBook({ u"Albers"_s, u"Braun"_s, u"Claus"_s, u"Dorn"_s, u"Ernst"_s });
     auto form = openWindow();
     QVERIFY(form);
     form->SelectContact(2);
@@ -233,13 +235,13 @@ void TestContacts::deletingTheThirdOfFive()
     // The Delete key in the list asks the same question.
     form->ListView1->setFocus();
     QTest::keyClick(form->ListView1, Qt::Key_Delete);
-    QCOMPARE(listNames(*form), QStringList({ "Albers", "Braun", "Dorn", "Ernst" }));
+    QCOMPARE(listNames(*form), QStringList({ u"Albers"_s, u"Braun"_s, u"Dorn"_s, u"Ernst"_s }));
     QCOMPARE(form->SelectedIndex(), -1);
     QCOMPARE(valuesOf(*form->DataValuesList), QStringList(10, QString()));
     form->close();
 
     const ContactStore book = readBook();
-    QCOMPARE(namesOf(book), QStringList({ "Albers", "Braun", "Dorn", "Ernst" }));
+    QCOMPARE(namesOf(book), QStringList({ u"Albers"_s, u"Braun"_s, u"Dorn"_s, u"Ernst"_s }));
     QCOMPARE(book.record(2).dataField(1), QStringLiteral("Dorn-1"));
     QCOMPARE(book.record(3).dataField(10), QStringLiteral("Ernst-10"));
     QVERIFY(book.record(4).isEmpty());
@@ -248,7 +250,7 @@ void TestContacts::deletingTheThirdOfFive()
 
 void TestContacts::answeringNoAndBrowsingWriteNothing()
 {
-    writeBook({ "Albers", "Braun" });
+    writeBook({ u"Albers"_s, u"Braun"_s });
     const QDateTime old = QDateTime::currentDateTime().addDays(-3);
     {
         QFile file(contactsPath());
@@ -268,7 +270,7 @@ void TestContacts::answeringNoAndBrowsingWriteNothing()
     QCOMPARE(lastShown(),
              QStringLiteral("Bestätigung: Soll dieser Kontakt gedruckt werden?\r\n"
                             "\"Braun, Vorname 1\""));
-    QCOMPARE(listNames(*form), QStringList({ "Albers", "Braun" }));
+    QCOMPARE(listNames(*form), QStringList({ u"Albers"_s, u"Braun"_s }));
     QVERIFY(!form->ContactsModified);
     form->close();
     QCOMPARE(QFileInfo(contactsPath()).lastModified().toSecsSinceEpoch(), old.toSecsSinceEpoch());
@@ -276,20 +278,20 @@ void TestContacts::answeringNoAndBrowsingWriteNothing()
 
 void TestContacts::movingTheFirstDownSwapsAllFields()
 {
-    writeBook({ "Albers", "Braun", "Claus" });
+    writeBook({ u"Albers"_s, u"Braun"_s, u"Claus"_s });
     auto form = openWindow();
     QVERIFY(form);
     form->SelectContact(0);
     form->Timer1Timer();
     form->mDown->trigger();
-    QCOMPARE(listNames(*form), QStringList({ "Braun", "Albers", "Claus" }));
+    QCOMPARE(listNames(*form), QStringList({ u"Braun"_s, u"Albers"_s, u"Claus"_s }));
     QCOMPARE(form->ListView1->topLevelItem(0)->text(1), QStringLiteral("Vorname 1"));
     QCOMPARE(form->SelectedIndex(), 1);
     QCOMPARE(form->DataValuesList->value(0), QStringLiteral("Albers-1"));
     form->close();
 
     const ContactStore book = readBook();
-    QCOMPARE(namesOf(book), QStringList({ "Braun", "Albers", "Claus" }));
+    QCOMPARE(namesOf(book), QStringList({ u"Braun"_s, u"Albers"_s, u"Claus"_s }));
     for (int k = 1; k <= 10; ++k) {
         QCOMPARE(book.record(0).dataField(k), dataOf(QStringLiteral("Braun"), k));
         QCOMPARE(book.record(1).dataField(k), dataOf(QStringLiteral("Albers"), k));
@@ -302,7 +304,7 @@ void TestContacts::movingTheFirstDownSwapsAllFields()
     QVERIFY(again);
     again->SelectContact(1);
     again->mUpExecute();
-    QCOMPARE(listNames(*again), QStringList({ "Albers", "Braun", "Claus" }));
+    QCOMPARE(listNames(*again), QStringList({ u"Albers"_s, u"Braun"_s, u"Claus"_s }));
     QCOMPARE(again->SelectedIndex(), 0);
 }
 
@@ -345,7 +347,7 @@ void TestContacts::enableRules()
 
 void TestContacts::longValueStoredAsItsFirst60Characters()
 {
-    writeBook({ "Albers" });
+    writeBook({ u"Albers"_s });
     auto form = openWindow();
     QVERIFY(form);
     form->SelectContact(0);
@@ -443,7 +445,7 @@ void TestContacts::searchByNameBeginning()
 {
     QFETCH(QString, search);
     QFETCH(int, selected);
-    writeBook({ "Albers", "Kemmer", "Meier", "Mertens" });
+    writeBook({ u"Albers"_s, u"Kemmer"_s, u"Meier"_s, u"Mertens"_s });
     auto form = openWindow();
     QVERIFY(form);
     form->SelectContact(0);
@@ -455,7 +457,7 @@ void TestContacts::searchByNameBeginning()
 
 void TestContacts::addAndEditThroughTheDialog()
 {
-    writeBook({ "Albers" });
+    writeBook({ u"Albers"_s });
     auto form = openWindow();
     QVERIFY(form);
     ModalAnswers::queueDialogHandler([](QDialog &dialog) {
@@ -470,7 +472,7 @@ void TestContacts::addAndEditThroughTheDialog()
         dia.btnOK->Click();
     });
     form->mAdd->trigger();
-    QCOMPARE(listNames(*form), QStringList({ "Albers", "Meier" }));
+    QCOMPARE(listNames(*form), QStringList({ u"Albers"_s, u"Meier"_s }));
     QCOMPARE(form->SelectedIndex(), 1);
     QCOMPARE(form->LabelInfo->Caption(), QStringLiteral("Meier, Anna (Stationsleitung)"));
     QCOMPARE(valuesOf(*form->DataValuesList), QStringList(10, QString()));
@@ -500,7 +502,7 @@ void TestContacts::addAndEditThroughTheDialog()
     QCOMPARE(form->LabelInfo->Caption(), QStringLiteral("Meier (Pflege)"));
     form->close();
     const ContactStore book = readBook();
-    QCOMPARE(namesOf(book), QStringList({ "Albers", "Meier" }));
+    QCOMPARE(namesOf(book), QStringList({ u"Albers"_s, u"Meier"_s }));
     QCOMPARE(book.record(1).function(), QStringLiteral("Pflege"));
     QVERIFY(book.record(1).firstName().isEmpty());
 }
@@ -537,7 +539,8 @@ void TestContacts::captionsDialog_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QStringList>("captions");
-    const QStringList own = { "A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "A10" };
+    const QStringList own = { u"A1"_s, u"A2"_s, u"A3"_s, u"A4"_s, u"A5"_s,
+                              u"A6"_s, u"A7"_s, u"A8"_s, u"A9"_s, u"A10"_s };
     QStringList defaults;
     for (const QString &caption : DefaultContactCaptions())
         defaults << caption;
@@ -559,7 +562,7 @@ void TestContacts::captionsDialog()
     QFETCH(QStringList, captions);
     for (int i = 0; i < 10; ++i)
         VarUnit::UserSettings.ContactCaptions.at(std::size_t(i)) = QStringLiteral("A%1").arg(i + 1);
-    writeBook({ "Albers" });
+    writeBook({ u"Albers"_s });
     auto form = openWindow();
     QVERIFY(form);
     QCOMPARE(form->DataValuesList->key(0), QStringLiteral("A1"));
@@ -650,9 +653,10 @@ void TestContacts::captionsDefaultsWithoutSection()
     TFormDataNames dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QCOMPARE(valuesOf(*dialog.ConDataValues),
-             QStringList({ "Telefon (privat)", "Telefon (dienstlich)", "Handy", "Fax", "",
-                           "Anschrift 1", "Anschrift 2", "", "E-Mail", "Internet" }));
+    QCOMPARE(
+        valuesOf(*dialog.ConDataValues),
+        QStringList({ u"Telefon (privat)"_s, u"Telefon (dienstlich)"_s, u"Handy"_s, u"Fax"_s, u""_s,
+                      u"Anschrift 1"_s, u"Anschrift 2"_s, u""_s, u"E-Mail"_s, u"Internet"_s }));
     QCOMPARE(keysOf(*dialog.ConDataValues).at(7), QStringLiteral(" "));
 }
 
@@ -681,10 +685,10 @@ void TestContacts::sheetUsesCaptionsAsPrinted()
     QStringList printed;
     for (const ContactSheetLine &line : ContactSheetLines(sheet))
         printed << line.Caption + QLatin1Char('|') + line.Value;
-    QCOMPARE(
-        printed,
-        QStringList({ "Telefon:|030 1234", "Telefon (dienstlich):|", "Handy:|", "Fax:|030 9999",
-                      "|Nur Wert", "Anschrift 1:|", "Anschrift 2:|", "E-Mail:|", "Internet:|" }));
+    QCOMPARE(printed,
+             QStringList({ u"Telefon:|030 1234"_s, u"Telefon (dienstlich):|"_s, u"Handy:|"_s,
+                           u"Fax:|030 9999"_s, u"|Nur Wert"_s, u"Anschrift 1:|"_s,
+                           u"Anschrift 2:|"_s, u"E-Mail:|"_s, u"Internet:|"_s }));
 }
 
 void TestContacts::contactsOfTwoUsersKeptApart()
@@ -718,10 +722,10 @@ void TestContacts::contactsOfTwoUsersKeptApart()
         form->close();
     }
     QVERIFY(annaFile != contactsPath());
-    QCOMPARE(namesOf(readBook()), QStringList({ "Braun" }));
+    QCOMPARE(namesOf(readBook()), QStringList({ u"Braun"_s }));
     ContactStore anna;
     QVERIFY(anna.load(annaFile).ok());
-    QCOMPARE(namesOf(anna), QStringList({ "Albers" }));
+    QCOMPARE(namesOf(anna), QStringList({ u"Albers"_s }));
 }
 
 void TestContacts::windowSettings_data()
@@ -782,15 +786,15 @@ void TestContacts::windowSettings()
 
     IniFile written;
     QVERIFY(written.load(VarUnit::MainIniFile).ok());
-    QCOMPARE(written.readInteger("LSVCON", "1", 0), 250);
-    QCOMPARE(written.readInteger("LSVCON", "2", 0), firstNameWidth);
-    QCOMPARE(written.readInteger("WINCON", "Left", -1), position.x());
-    QCOMPARE(written.readInteger("WINCON", "Top", -1), position.y());
-    QCOMPARE(written.readInteger("WINCON", "Width", 0), size.width());
-    QCOMPARE(written.readInteger("WINCON", "Height", 0), size.height());
+    QCOMPARE(written.readInteger(u"LSVCON"_s, u"1"_s, 0), 250);
+    QCOMPARE(written.readInteger(u"LSVCON"_s, u"2"_s, 0), firstNameWidth);
+    QCOMPARE(written.readInteger(u"WINCON"_s, u"Left"_s, -1), position.x());
+    QCOMPARE(written.readInteger(u"WINCON"_s, u"Top"_s, -1), position.y());
+    QCOMPARE(written.readInteger(u"WINCON"_s, u"Width"_s, 0), size.width());
+    QCOMPARE(written.readInteger(u"WINCON"_s, u"Height"_s, 0), size.height());
     // The main window's keys stay.
     if (!ini.isEmpty())
-        QCOMPARE(written.readBool("WINDOW", "Maximized", true), false);
+        QCOMPARE(written.readBool(u"WINDOW"_s, u"Maximized"_s, true), false);
 }
 
 void TestContacts::damagedFileKeepsTheWindowClosed()
@@ -809,7 +813,7 @@ void TestContacts::damagedFileKeepsTheWindowClosed()
 
 void TestContacts::failedWriteIsReportedAndKeepsTheOldFile()
 {
-    writeBook({ "Albers", "Braun" });
+    writeBook({ u"Albers"_s, u"Braun"_s });
     const QByteArray before = fileBytes(contactsPath());
     {
         const FileSizeLimit probe(20000);

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 // The main window's "Kontakte" opens the contacts window of the signed-in user.
 class TestContactsCommand : public QObject
 {
@@ -51,7 +53,7 @@ void TestContactsCommand::commandOpensTheUsersContacts()
     window->Timer1Timer();
     QVERIFY(Child<QAction>(*window, "mContacts")->isEnabled());
     Child<QAction>(*window, "mContacts")->trigger();
-    QCOMPARE(seen, QStringList({ "Kontakte (Anna)", "Meier" }));
+    QCOMPARE(seen, QStringList({ u"Kontakte (Anna)"_s, u"Meier"_s }));
 
     window.reset();
     harness.Finish();

@@ -4,13 +4,15 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QStringList fifteenColors()
 {
-    return { "$00C8FFB4", "$00C8C8FF", "$009FFFFF", "$00FFC8DC", "$00FFFFAA",
-             "$0033FFFF", "$0066CCFF", "$00FF99FF", "$0099FF99", "$00FFFF33",
-             "$0000FF99", "$0099FF66", "$00FFCC99", "$00AAD3E8", "clWhite" };
+    return { u"$00C8FFB4"_s, u"$00C8C8FF"_s, u"$009FFFFF"_s, u"$00FFC8DC"_s, u"$00FFFFAA"_s,
+             u"$0033FFFF"_s, u"$0066CCFF"_s, u"$00FF99FF"_s, u"$0099FF99"_s, u"$00FFFF33"_s,
+             u"$0000FF99"_s, u"$0099FF66"_s, u"$00FFCC99"_s, u"$00AAD3E8"_s, u"clWhite"_s };
 }
 
 // A window with a palette, an edit beside it that holds the focus, and the palette popped up.

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Gradients are drawn line by line, so a line near an end is close to that end's colour.
@@ -112,9 +114,10 @@ private Q_SLOTS:
 void TestVistaQuadStringGrid::tableRoundTrip()
 {
     QList<QStringList> table
-        = { { "Tag", "Schicht", "Dienstzeit", "Pausen", "Tätigkeit", "Stunden", "Bemerkung" },
-            { "01 Do", "F", "", "", "A & B", "", "Neujahr" },
-            { "02 Fr", " ", "08:00 - 16:00 Uhr", "00:30", "", "7,50", "" } };
+        = { { u"Tag"_s, u"Schicht"_s, u"Dienstzeit"_s, u"Pausen"_s, u"Tätigkeit"_s, u"Stunden"_s,
+              u"Bemerkung"_s },
+            { u"01 Do"_s, u"F"_s, u""_s, u""_s, u"A & B"_s, u""_s, u"Neujahr"_s },
+            { u"02 Fr"_s, u" "_s, u"08:00 - 16:00 Uhr"_s, u"00:30"_s, u""_s, u"7,50"_s, u""_s } };
     TVistaQuadStringGrid grid;
     grid.setTable(table);
     QCOMPARE(grid.RowCount(), 3);
@@ -139,7 +142,7 @@ void TestVistaQuadStringGrid::tableRoundTrip()
     grid.ShowEditor();
     QVERIFY(!grid.EditorMode());
     QVERIFY(!grid.grab().isNull());
-    table.append({ "02 Fr" });
+    table.append({ u"02 Fr"_s });
     grid.setTable(table);
     QCOMPARE(grid.FixedRows(), 1);
     QCOMPARE(grid.Cells(6, 2), QString());
@@ -226,7 +229,7 @@ void TestVistaQuadStringGrid::typingOpensTheEditor()
     QVERIFY(w.grid->InplaceEditor()->hasFocus());
     // The typed character replaces the selected old text.
     QCOMPARE(w.grid->Cells(4, 3), u"b"_qs);
-    QCOMPARE(w.edits, QStringList({ "4,3=b" }));
+    QCOMPARE(w.edits, QStringList({ u"4,3=b"_s }));
     TGridWindow::type(QStringLiteral("üro & Co"));
     QCOMPARE(w.grid->Cells(4, 3), u"büro & Co"_qs);
     QCOMPARE(w.edits.size(), 9);
@@ -471,7 +474,9 @@ void TestVistaQuadStringGrid::mouse()
     QTest::mouseClick(w.grid->viewport(), Qt::LeftButton, {}, w.cellCenter(2, 0));
     QTest::mouseClick(w.grid->viewport(), Qt::RightButton, {}, w.cellCenter(2, 9));
     QCOMPARE(QPoint(w.grid->Col(), w.grid->Row()), QPoint(5, 6));
-    QCOMPARE(downs, QStringList({ "1:3,4", "1:3,4", "1:5,6", "1:0,8", "1:2,0", "2:2,9" }));
+    QCOMPARE(
+        downs,
+        QStringList({ u"1:3,4"_s, u"1:3,4"_s, u"1:5,6"_s, u"1:0,8"_s, u"1:2,0"_s, u"2:2,9"_s }));
     // A double click opens the editor.
     QTest::mouseDClick(w.grid->viewport(), Qt::LeftButton, {}, w.cellCenter(5, 6));
     QVERIFY(w.grid->EditorMode());

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestContactStore : public QObject
 {
     Q_OBJECT
@@ -154,7 +156,7 @@ void TestContactStore::loadStopsAfterFirstBlankName()
         + record({ "  ", "Rest", "", "x" }) + record({ "Versteckt" }) + emptyRecords(46);
     ContactStore store;
     QVERIFY(store.fromBytes(bytes, QStringLiteral("contacts.dat")).ok());
-    QCOMPARE(names(store), (QStringList { "Meier", "Schulz" }));
+    QCOMPARE(names(store), (QStringList { u"Meier"_s, u"Schulz"_s }));
     QCOMPARE(store.record(2).firstName(), QStringLiteral("Rest"));
     QVERIFY(store.record(3).isEmpty());
     QCOMPARE(store.findByNameStart(QStringLiteral("Ver")), -1);
@@ -167,7 +169,7 @@ void TestContactStore::loadStopsAfterFirstBlankName()
 
     // A file that ends right after its blank-named record is whole.
     QVERIFY(store.fromBytes(record({ "Meier" }) + record({}), QStringLiteral("contacts.dat")).ok());
-    QCOMPARE(names(store), (QStringList { "Meier" }));
+    QCOMPARE(names(store), (QStringList { u"Meier"_s }));
 }
 
 void TestContactStore::bytesAfterLengthIgnoredAndWrittenAsZeros()
@@ -290,21 +292,21 @@ void TestContactStore::blankNamesRefused()
     QVERIFY(!edited.ok());
     QVERIFY(!edited.message().isEmpty());
     // A blank name would have hidden Schulz at the next load.
-    QCOMPARE(names(store), (QStringList { "Meier", "Schulz" }));
+    QCOMPARE(names(store), (QStringList { u"Meier"_s, u"Schulz"_s }));
 }
 
 void TestContactStore::removeMovesLaterRecordsUp()
 {
-    ContactStore store = storeWith({ "A", "B", "C", "D", "E" });
+    ContactStore store = storeWith({ u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s });
     QVERIFY(store.setDataField(3, 2, QStringLiteral("Telefon D")));
     QVERIFY(store.remove(2));
-    QCOMPARE(names(store), (QStringList { "A", "B", "D", "E" }));
+    QCOMPARE(names(store), (QStringList { u"A"_s, u"B"_s, u"D"_s, u"E"_s }));
     QCOMPARE(store.record(2).dataField(2), QStringLiteral("Telefon D"));
     QVERIFY(store.record(4).isEmpty());
     QVERIFY(!store.remove(4));
     QVERIFY(!store.remove(-1));
 
-    ContactStore one = storeWith({ "A" });
+    ContactStore one = storeWith({ u"A"_s });
     QVERIFY(one.remove(0));
     QCOMPARE(one.count(), 0);
 }

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestHolidays : public QObject
 {
     Q_OBJECT
@@ -204,14 +206,16 @@ void TestHolidays::holidayList_data()
     QTest::addColumn<QString>("planId");
     QTest::addColumn<int>("region");
     QTest::addColumn<HolidayEntries>("entries");
-    QTest::newRow("December 2015") << "12.2015" << 0
-                                   << HolidayEntries { { "25.12.2015", "1. Weihnachtsfeiertag" },
-                                                       { "26.12.2015", "2. Weihnachtsfeiertag" } };
-    QTest::newRow("July 2015") << "07.2015" << 17 << HolidayEntries {};
-    QTest::newRow("November 2015, Sachsen") << "11.2015" << 13
-                                            << HolidayEntries { { "15.11.2015", "Volkstrauertag" },
-                                                                { "18.11.2015", "Buß- und Bettag" },
-                                                                { "22.11.2015", "Totensonntag" } };
+    QTest::newRow("December 2015")
+        << u"12.2015"_s << 0
+        << HolidayEntries { { u"25.12.2015"_s, u"1. Weihnachtsfeiertag"_s },
+                            { u"26.12.2015"_s, u"2. Weihnachtsfeiertag"_s } };
+    QTest::newRow("July 2015") << u"07.2015"_s << 17 << HolidayEntries {};
+    QTest::newRow("November 2015, Sachsen")
+        << u"11.2015"_s << 13
+        << HolidayEntries { { u"15.11.2015"_s, u"Volkstrauertag"_s },
+                            { u"18.11.2015"_s, u"Buß- und Bettag"_s },
+                            { u"22.11.2015"_s, u"Totensonntag"_s } };
 }
 
 void TestHolidays::holidayList()
@@ -237,9 +241,9 @@ void TestHolidays::signedInUsersRegion()
     plan.setCell(DayColumn, 1, QStringLiteral("01 Do"));
     plan.setCell(DayColumn, 6, QStringLiteral("x"));
     const HolidayEntries entries = HolidayList(plan);
-    QCOMPARE(
-        entries,
-        (HolidayEntries { { "01.01.2015", "Neujahr" }, { "06.01.2015", "Heilige 3 Könige" } }));
+    QCOMPARE(entries,
+             (HolidayEntries { { u"01.01.2015"_s, u"Neujahr"_s },
+                               { u"06.01.2015"_s, u"Heilige 3 Könige"_s } }));
 
     VarUnit::UserSettings.Region = 0;
     QCOMPARE(HolidayList(plan).size(), 1);

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestHours : public QObject
 {
     Q_OBJECT
@@ -136,19 +138,22 @@ void TestHours::sums_data()
 {
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("sum");
-    QTest::newRow("mixed cells") << QStringList { "7,75", " 8,00", "7.5", "7:30", "", "," }
+    QTest::newRow("mixed cells") << QStringList { u"7,75"_s, u" 8,00"_s, u"7.5"_s,
+                                                  u"7:30"_s, u""_s,      u","_s }
                                  << "30,55";
     QTest::newRow("nothing") << QStringList {} << "0,00";
-    QTest::newRow("only blanks") << QStringList { " ", "  ,  " } << "0,00";
-    QTest::newRow("negative total") << QStringList { "-2,00" } << "0,00";
-    QTest::newRow("negative entry") << QStringList { "-2,00", "5,00" } << "3,00";
-    QTest::newRow("signs and bare comma") << QStringList { "+1,25", ",5", "2," } << "3,75";
-    QTest::newRow("blank inside") << QStringList { "1 0,5" } << "10,50";
-    QTest::newRow("unreadable counts 0") << QStringList { "abc", "7,5,0", "1e3", "8,00" } << "8,00";
-    QTest::newRow("twelve months")
-        << QStringList { "160,50", "0,00", "152,25", "168,00", "0,00",   "140,75",
-                         "170,00", "0,00", "155,50", "161,25", "149,00", "158,75" }
-        << "1416,00";
+    QTest::newRow("only blanks") << QStringList { u" "_s, u"  ,  "_s } << u"0,00"_s;
+    QTest::newRow("negative total") << QStringList { u"-2,00"_s } << u"0,00"_s;
+    QTest::newRow("negative entry") << QStringList { u"-2,00"_s, u"5,00"_s } << u"3,00"_s;
+    QTest::newRow("signs and bare comma")
+        << QStringList { u"+1,25"_s, u",5"_s, u"2,"_s } << u"3,75"_s;
+    QTest::newRow("blank inside") << QStringList { u"1 0,5"_s } << u"10,50"_s;
+    QTest::newRow("unreadable counts 0")
+        << QStringList { u"abc"_s, u"7,5,0"_s, u"1e3"_s, u"8,00"_s } << u"8,00"_s;
+    QTest::newRow("twelve months") << QStringList {
+        u"160,50"_s, u"0,00"_s, u"152,25"_s, u"168,00"_s, u"0,00"_s,   u"140,75"_s,
+        u"170,00"_s, u"0,00"_s, u"155,50"_s, u"161,25"_s, u"149,00"_s, u"158,75"_s
+    } << "1416,00";
 }
 
 void TestHours::sums()
@@ -166,7 +171,7 @@ void TestHours::sumOfPlan()
 
     // The header row is not a day; the last day counts.
     plan.setCell(HoursColumn, 0, QStringLiteral("100,00"));
-    const QStringList cells { "7,75", " 8,00", "7.5", "7:30", " ", "," };
+    const QStringList cells { u"7,75"_s, u" 8,00"_s, u"7.5"_s, u"7:30"_s, u" "_s, u","_s };
     for (int i = 0; i < cells.size(); ++i)
         plan.setCell(HoursColumn, i + 1, cells.at(i));
     plan.setCell(HoursColumn, 31, QStringLiteral("1,00"));

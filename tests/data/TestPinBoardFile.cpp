@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestPinBoardFile : public QObject
 {
     Q_OBJECT
@@ -116,13 +118,15 @@ void TestPinBoardFile::fixtureRoundTrip_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<int>("encoding");
     QTest::newRow("windows-1252") << QStringLiteral("pinboard-cp1252.dat")
-                                  << QStringList { "clRed#Termin",
-                                                   "$00C8FFB4#Dienst #12 mit Jörg tauschen", "",
-                                                   "ohne Raute", "clWhite#Ärztin 14:30 €" }
+                                  << QStringList { u"clRed#Termin"_s,
+                                                   u"$00C8FFB4#Dienst #12 mit Jörg tauschen"_s,
+                                                   u""_s, u"ohne Raute"_s,
+                                                   u"clWhite#Ärztin 14:30 €"_s }
                                   << int(TextEncoding::Cp1252);
     QTest::newRow("utf-8 with mark")
         << QStringLiteral("pinboard-utf8-bom.dat")
-        << QStringList { "clYellow#Łódź", "", "$0033FFFF#a#b" } << int(TextEncoding::Utf8Bom);
+        << QStringList { u"clYellow#Łódź"_s, u""_s, u"$0033FFFF#a#b"_s }
+        << int(TextEncoding::Utf8Bom);
 }
 
 void TestPinBoardFile::fixtureRoundTrip()

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QByteArray fixture(const QString &name)
@@ -79,8 +81,10 @@ void TestPlanFile::emptyCellsComeBackAsBlanks()
     QCOMPARE(result.outcome, PlanLoadResult::Ok);
     QCOMPARE(plan.rowCount(), 32);
     QCOMPARE(plan.row(0), TMonthPlan::HeaderTexts());
-    QCOMPARE(plan.row(1), (QStringList { "01 Do", " ", " ", " ", " ", " ", "Neujahr" }));
-    QCOMPARE(plan.row(2), (QStringList { "02 Fr", " ", " ", " ", " ", " ", " " }));
+    QCOMPARE(plan.row(1),
+             (QStringList { u"01 Do"_s, u" "_s, u" "_s, u" "_s, u" "_s, u" "_s, u"Neujahr"_s }));
+    QCOMPARE(plan.row(2),
+             (QStringList { u"02 Fr"_s, u" "_s, u" "_s, u" "_s, u" "_s, u" "_s, u" "_s }));
 
     const QByteArray again = savedBytes(plan);
     QVERIFY(again.contains("\r\n\"01 Do\",\" \",\" \",\" \",\" \",\" \",Neujahr\r\n"));
@@ -128,15 +132,15 @@ void TestPlanFile::commaText_data()
 {
     QTest::addColumn<QStringList>("cells");
     QTest::addColumn<QString>("text");
-    QTest::newRow("plain") << QStringList { "Tag", "Schicht" } << "Tag,Schicht";
-    QTest::newRow("empty cells") << QStringList { "a", "", "" } << "a,,";
-    QTest::newRow("blank") << QStringList { " ", "01 Do" } << "\" \",\"01 Do\"";
-    QTest::newRow("quote doubled") << QStringList { "x\"y" } << "\"x\"\"y\"";
-    QTest::newRow("comma") << QStringList { "7,50" } << "\"7,50\"";
+    QTest::newRow("plain") << QStringList { u"Tag"_s, u"Schicht"_s } << u"Tag,Schicht"_s;
+    QTest::newRow("empty cells") << QStringList { u"a"_s, u""_s, u""_s } << u"a,,"_s;
+    QTest::newRow("blank") << QStringList { u" "_s, u"01 Do"_s } << u"\" \",\"01 Do\""_s;
+    QTest::newRow("quote doubled") << QStringList { u"x\"y"_s } << u"\"x\"\"y\""_s;
+    QTest::newRow("comma") << QStringList { u"7,50"_s } << u"\"7,50\""_s;
     QTest::newRow("control character")
         << QStringList { QString(QChar(1)) } << QString(u'"' + QString(QChar(1)) + u'"');
     QTest::newRow("line breaks become blanks")
-        << QStringList { "a\r\nb\nc\rd", "e" } << "\"a b c d\",e";
+        << QStringList { u"a\r\nb\nc\rd"_s, u"e"_s } << u"\"a b c d\",e"_s;
 }
 
 void TestPlanFile::commaText()
@@ -152,25 +156,30 @@ void TestPlanFile::readCommaText_data()
     QTest::addColumn<QStringList>("cells");
     const QString e;
     QTest::newRow("new plan line")
-        << "\"01 Do\",,,,,,Neujahr" << QStringList { "01 Do", " ", " ", " ", " ", " ", "Neujahr" };
+        << u"\"01 Do\",,,,,,Neujahr"_s
+        << QStringList { u"01 Do"_s, u" "_s, u" "_s, u" "_s, u" "_s, u" "_s, u"Neujahr"_s };
     QTest::newRow("trailing comma adds a value")
-        << "\"02 Fr\",,,,,," << QStringList { "02 Fr", " ", " ", " ", " ", " ", " " };
-    QTest::newRow("short line") << "a,b" << QStringList { "a", "b", e, e, e, e, e };
-    QTest::newRow("one trailing comma") << "a," << QStringList { "a", " ", e, e, e, e, e };
-    QTest::newRow("comma then blank adds none") << "a, " << QStringList { "a", e, e, e, e, e, e };
+        << u"\"02 Fr\",,,,,,"_s
+        << QStringList { u"02 Fr"_s, u" "_s, u" "_s, u" "_s, u" "_s, u" "_s, u" "_s };
+    QTest::newRow("short line") << u"a,b"_s << QStringList { u"a"_s, u"b"_s, e, e, e, e, e };
+    QTest::newRow("one trailing comma") << u"a,"_s << QStringList { u"a"_s, u" "_s, e, e, e, e, e };
+    QTest::newRow("comma then blank adds none")
+        << u"a, "_s << QStringList { u"a"_s, e, e, e, e, e, e };
     QTest::newRow("empty line") << "" << QStringList(7);
     QTest::newRow("blanks only") << "   " << QStringList(7);
     QTest::newRow("blank ends an unquoted value")
-        << "01 Do,x" << QStringList { "01", "Do", "x", e, e, e, e };
-    QTest::newRow("blanks around values") << "  a ,  b" << QStringList { "a", "b", e, e, e, e, e };
+        << u"01 Do,x"_s << QStringList { u"01"_s, u"Do"_s, u"x"_s, e, e, e, e };
+    QTest::newRow("blanks around values")
+        << u"  a ,  b"_s << QStringList { u"a"_s, u"b"_s, e, e, e, e, e };
     QTest::newRow("doubled quotes")
-        << "\"a\"\"b\",\"\"" << QStringList { "a\"b", " ", e, e, e, e, e };
+        << u"\"a\"\"b\",\"\""_s << QStringList { u"a\"b"_s, u" "_s, e, e, e, e, e };
     QTest::newRow("unclosed quote runs to the end")
-        << "\"a,b" << QStringList { "a,b", e, e, e, e, e, e };
+        << u"\"a,b"_s << QStringList { u"a,b"_s, e, e, e, e, e, e };
     QTest::newRow("text after a closing quote")
-        << "\"ab\"cd,e" << QStringList { "ab", "cd", "e", e, e, e, e };
+        << u"\"ab\"cd,e"_s << QStringList { u"ab"_s, u"cd"_s, u"e"_s, e, e, e, e };
     QTest::newRow("values beyond the columns dropped")
-        << "1,2,3,4,5,6,7,8,9" << QStringList { "1", "2", "3", "4", "5", "6", "7" };
+        << u"1,2,3,4,5,6,7,8,9"_s
+        << QStringList { u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s };
 }
 
 void TestPlanFile::readCommaText()
@@ -224,9 +233,10 @@ void TestPlanFile::handEditedFile()
     QCOMPARE(plan.rowCount(), 4);
     QCOMPARE(plan.cell(ActivityColumn, 0), QStringLiteral("Tätigkeit"));
     QCOMPARE(plan.row(2),
-             (QStringList { "02 Mo", "u", "08:00 - 16:00 Uhr", "00:30", "Büro, Raum \"B\"", "7,50",
-                            "Grüße Δ" }));
-    QCOMPARE(plan.row(3), (QStringList { "2", "Di", "K", " ", " ", " ", " " }));
+             (QStringList { u"02 Mo"_s, u"u"_s, u"08:00 - 16:00 Uhr"_s, u"00:30"_s,
+                            u"Büro, Raum \"B\""_s, u"7,50"_s, u"Grüße Δ"_s }));
+    QCOMPARE(plan.row(3),
+             (QStringList { u"2"_s, u"Di"_s, u"K"_s, u" "_s, u" "_s, u" "_s, u" "_s }));
 }
 
 void TestPlanFile::malformedFiles_data()

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 // The window-free rules of the plan grid: masks, what a released key does to a row, the day
 // hint, the status texts and the clipboard rules.
 class TestPlanGridEditing : public QObject
@@ -194,59 +196,66 @@ private Q_SLOTS:
         QTest::addColumn<bool>("modified");
         QTest::addColumn<bool>("completed");
 
-        const QStringList filled = row("früh", "06:00 - 14:00 Uhr", "00:30", QString(), "7,50");
+        const QStringList filled
+            = row(u"früh"_s, u"06:00 - 14:00 Uhr"_s, u"00:30"_s, QString(), u"7,50"_s);
         QTest::newRow("shift fill")
-            << row("früh") << 1 << 3 << true << true << false << true << filled << true << false;
+            << row(u"früh"_s) << 1 << 3 << true << true << false << true << filled << true << false;
         QTest::newRow("shift fill beats automatic hours")
-            << row("früh", "08:00 - 16:30 Uhr") << 1 << 3 << true << true << false << true << filled
-            << true << false;
+            << row(u"früh"_s, u"08:00 - 16:30 Uhr"_s) << 1 << 3 << true << true << false << true
+            << filled << true << false;
         QTest::newRow("unknown shift: unchanged but modified")
-            << row("spät") << 1 << 3 << true << true << false << false << row("spät") << true
+            << row(u"spät"_s) << 1 << 3 << true << true << false << false << row(u"spät"_s) << true
             << false;
-        QTest::newRow("umlaut case counts") << row("FRÜH") << 1 << 3 << true << true << false
-                                            << false << row("FRÜH") << true << false;
-        QTest::newRow("no letter key") << row("früh") << 1 << 3 << false << true << false << false
-                                       << row("früh") << false << false;
-        QTest::newRow("shift modules off") << row("früh") << 1 << 3 << true << false << false
-                                           << false << row("früh") << false << false;
-        QTest::newRow("completion") << row("", "", "", "b") << 4 << 3 << false << false << true
-                                    << false << row("", "", "", "Büro") << true << true;
+        QTest::newRow("umlaut case counts") << row(u"FRÜH"_s) << 1 << 3 << true << true << false
+                                            << false << row(u"FRÜH"_s) << true << false;
+        QTest::newRow("no letter key") << row(u"früh"_s) << 1 << 3 << false << true << false
+                                       << false << row(u"früh"_s) << false << false;
+        QTest::newRow("shift modules off") << row(u"früh"_s) << 1 << 3 << true << false << false
+                                           << false << row(u"früh"_s) << false << false;
+        QTest::newRow("completion")
+            << row(u""_s, u""_s, u""_s, u"b"_s) << 4 << 3 << false << false << true << false
+            << row(u""_s, u""_s, u""_s, u"Büro"_s) << true << true;
         QTest::newRow("completion of a beginning")
-            << row("", "", "", " BüR") << 4 << 3 << false << false << true << false
-            << row("", "", "", "Büro") << true << true;
+            << row(u""_s, u""_s, u""_s, u" BüR"_s) << 4 << 3 << false << false << true << false
+            << row(u""_s, u""_s, u""_s, u"Büro"_s) << true << true;
         QTest::newRow("umlaut case differs")
-            << row("", "", "", "BÜ") << 4 << 3 << false << false << true << false
-            << row("", "", "", "BÜ") << true << false;
+            << row(u""_s, u""_s, u""_s, u"BÜ"_s) << 4 << 3 << false << false << true << false
+            << row(u""_s, u""_s, u""_s, u"BÜ"_s) << true << false;
         QTest::newRow("no match: modified anyway")
-            << row("", "", "", "Büro Meier") << 4 << 3 << false << false << true << false
-            << row("", "", "", "Büro Meier") << true << false;
-        QTest::newRow("blank activity") << row("", "", "", "  ") << 4 << 3 << false << false << true
-                                        << false << row("", "", "", "  ") << false << false;
+            << row(u""_s, u""_s, u""_s, u"Büro Meier"_s) << 4 << 3 << false << false << true
+            << false << row(u""_s, u""_s, u""_s, u"Büro Meier"_s) << true << false;
+        QTest::newRow("blank activity")
+            << row(u""_s, u""_s, u""_s, u"  "_s) << 4 << 3 << false << false << true << false
+            << row(u""_s, u""_s, u""_s, u"  "_s) << false << false;
         QTest::newRow("activity with modules off")
-            << row("", "", "", "b") << 4 << 3 << false << false << false << false
-            << row("", "", "", "b") << false << false;
+            << row(u""_s, u""_s, u""_s, u"b"_s) << 4 << 3 << false << false << false << false
+            << row(u""_s, u""_s, u""_s, u"b"_s) << false << false;
         QTest::newRow("automatic hours")
-            << row("", "08:00 - 16:30 Uhr", "00:30") << 3 << 3 << false << false << false << true
-            << row("", "08:00 - 16:30 Uhr", "00:30", "", "8,00") << true << false;
+            << row(u""_s, u"08:00 - 16:30 Uhr"_s, u"00:30"_s) << 3 << 3 << false << false << false
+            << true << row(u""_s, u"08:00 - 16:30 Uhr"_s, u"00:30"_s, u""_s, u"8,00"_s) << true
+            << false;
         QTest::newRow("automatic hours from the working time")
-            << row("", "22:00 - 06:00 Uhr", "00:45") << 2 << 3 << true << false << false << true
-            << row("", "22:00 - 06:00 Uhr", "00:45", "", "7,25") << true << false;
+            << row(u""_s, u"22:00 - 06:00 Uhr"_s, u"00:45"_s) << 2 << 3 << true << false << false
+            << true << row(u""_s, u"22:00 - 06:00 Uhr"_s, u"00:45"_s, u""_s, u"7,25"_s) << true
+            << false;
         QTest::newRow("no working time empties the hours")
-            << row("", "", "", "", "7,50") << 2 << 3 << false << false << false << true
-            << row("", "", "", "", "") << true << false;
+            << row(u""_s, u""_s, u""_s, u""_s, u"7,50"_s) << 2 << 3 << false << false << false
+            << true << row(u""_s, u""_s, u""_s, u""_s, u""_s) << true << false;
         QTest::newRow("half a working time empties the hours")
-            << row("", "08:   -   :   Uhr", "", "", "7,50") << 2 << 3 << false << false << false
-            << true << row("", "08:   -   :   Uhr", "", "", "") << true << false;
+            << row(u""_s, u"08:   -   :   Uhr"_s, u""_s, u""_s, u"7,50"_s) << 2 << 3 << false
+            << false << false << true << row(u""_s, u"08:   -   :   Uhr"_s, u""_s, u""_s, u""_s)
+            << true << false;
         QTest::newRow("automatic hours off")
-            << row("", "08:00 - 16:30 Uhr") << 2 << 3 << false << false << false << false
-            << row("", "08:00 - 16:30 Uhr") << false << false;
+            << row(u""_s, u"08:00 - 16:30 Uhr"_s) << 2 << 3 << false << false << false << false
+            << row(u""_s, u"08:00 - 16:30 Uhr"_s) << false << false;
         QTest::newRow("hours column is not computed")
-            << row("", "08:00 - 16:30 Uhr", "", "", "1,00") << 5 << 3 << false << false << false
-            << true << row("", "08:00 - 16:30 Uhr", "", "", "1,00") << false << false;
-        QTest::newRow("header row") << row("früh") << 1 << 0 << true << true << true << true
-                                    << row("früh") << false << false;
-        QTest::newRow("day column") << row("früh") << 0 << 3 << true << true << true << true
-                                    << row("früh") << false << false;
+            << row(u""_s, u"08:00 - 16:30 Uhr"_s, u""_s, u""_s, u"1,00"_s) << 5 << 3 << false
+            << false << false << true << row(u""_s, u"08:00 - 16:30 Uhr"_s, u""_s, u""_s, u"1,00"_s)
+            << false << false;
+        QTest::newRow("header row") << row(u"früh"_s) << 1 << 0 << true << true << true << true
+                                    << row(u"früh"_s) << false << false;
+        QTest::newRow("day column") << row(u"früh"_s) << 0 << 3 << true << true << true << true
+                                    << row(u"früh"_s) << false << false;
     }
     void keyUp()
     {
@@ -352,12 +361,12 @@ private Q_SLOTS:
     {
         TMonthPlan plan;
         plan.setRowCount(4);
-        plan.setRow(1, row("U"));
-        plan.setRow(2, row("", "08:00 - 16:30 Uhr", "00:30", "", "8,00"));
-        plan.setRow(3, row(" k", "", "", "", "7,50"));
+        plan.setRow(1, row(u"U"_s));
+        plan.setRow(2, row(u""_s, u"08:00 - 16:30 Uhr"_s, u"00:30"_s, u""_s, u"8,00"_s));
+        plan.setRow(3, row(u" k"_s, u""_s, u""_s, u""_s, u"7,50"_s));
         QCOMPARE(StatusCountTexts(plan),
-                 QStringList(
-                     { "Arbeitstage: 2", "Urlaubstage: 1", "Krankentage: 1", "Stunden: 15,50" }));
+                 QStringList({ u"Arbeitstage: 2"_s, u"Urlaubstage: 1"_s, u"Krankentage: 1"_s,
+                               u"Stunden: 15,50"_s }));
     }
 
     void clipboardRules()

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 // Deletes in a folder tree built fresh for every case; links point at a folder beside it that
 // must survive.
 class TestShellDelete : public QObject
@@ -37,17 +39,18 @@ void TestShellDelete::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     const QStringList files
-        = { "single.txt",        "plans/01.2015.dpl",   "plans/02.2015.dpl",
-            "plans/12.2014.dpl", "plans/notes.txt",     "plans/.hidden.dpl",
-            "plans/UPPER.DPL",   "plans/README",        "plans/sub.dpl/inner.dpl",
-            "user/03.2015.dpl",  "user/.hidden",        "user/deep/er/file.txt",
-            "outside/keep.txt",  "outside/dir/keep.txt" };
+        = { u"single.txt"_s,        u"plans/01.2015.dpl"_s,   u"plans/02.2015.dpl"_s,
+            u"plans/12.2014.dpl"_s, u"plans/notes.txt"_s,     u"plans/.hidden.dpl"_s,
+            u"plans/UPPER.DPL"_s,   u"plans/README"_s,        u"plans/sub.dpl/inner.dpl"_s,
+            u"user/03.2015.dpl"_s,  u"user/.hidden"_s,        u"user/deep/er/file.txt"_s,
+            u"outside/keep.txt"_s,  u"outside/dir/keep.txt"_s };
     for (const QString &file : files)
         QVERIFY2(makeFile(file), qPrintable(file));
-    QVERIFY(QFile::link(m_dir->filePath("outside/keep.txt"), m_dir->filePath("user/filelink")));
-    QVERIFY(QFile::link(m_dir->filePath("outside/dir"), m_dir->filePath("user/dirlink")));
-    QVERIFY(QFile::link(m_dir->filePath("nowhere"), m_dir->filePath("user/deep/broken")));
-    QVERIFY(QFile::link(m_dir->filePath("outside/dir"), m_dir->filePath("plans/link.dpl")));
+    QVERIFY(
+        QFile::link(m_dir->filePath(u"outside/keep.txt"_s), m_dir->filePath(u"user/filelink"_s)));
+    QVERIFY(QFile::link(m_dir->filePath(u"outside/dir"_s), m_dir->filePath(u"user/dirlink"_s)));
+    QVERIFY(QFile::link(m_dir->filePath(u"nowhere"_s), m_dir->filePath(u"user/deep/broken"_s)));
+    QVERIFY(QFile::link(m_dir->filePath(u"outside/dir"_s), m_dir->filePath(u"plans/link.dpl"_s)));
 }
 
 void TestShellDelete::deletes_data()
@@ -57,36 +60,37 @@ void TestShellDelete::deletes_data()
     QTest::addColumn<QStringList>("gone");
     QTest::addColumn<QStringList>("kept");
 
-    const QStringList outside = { "outside/keep.txt", "outside/dir/keep.txt" };
-    QTest::newRow("file") << "single.txt" << true << QStringList { "single.txt" }
-                          << QStringList { "plans/01.2015.dpl" };
+    const QStringList outside = { u"outside/keep.txt"_s, u"outside/dir/keep.txt"_s };
+    QTest::newRow("file") << u"single.txt"_s << true << QStringList { u"single.txt"_s }
+                          << QStringList { u"plans/01.2015.dpl"_s };
     QTest::newRow("folder with trailing separator")
-        << "user/" << true << QStringList { "user" } << QStringList { outside };
+        << u"user/"_s << true << QStringList { u"user"_s } << QStringList { outside };
     QTest::newRow("folder with two trailing separators")
-        << "user//" << true << QStringList { "user" } << QStringList { outside };
-    QTest::newRow("folder") << "user" << true << QStringList { "user" } << outside;
-    QTest::newRow("pattern") << "plans/*.dpl" << true
-                             << QStringList { "plans/01.2015.dpl", "plans/02.2015.dpl",
-                                              "plans/12.2014.dpl", "plans/.hidden.dpl",
-                                              "plans/link.dpl" }
-                             << QStringList { "plans/notes.txt", "plans/UPPER.DPL",
-                                              "plans/sub.dpl/inner.dpl", "outside/dir/keep.txt" };
-    QTest::newRow("question mark")
-        << "plans/0?.2015.dpl" << true << QStringList { "plans/01.2015.dpl", "plans/02.2015.dpl" }
-        << QStringList { "plans/12.2014.dpl" };
+        << u"user//"_s << true << QStringList { u"user"_s } << QStringList { outside };
+    QTest::newRow("folder") << u"user"_s << true << QStringList { u"user"_s } << outside;
+    QTest::newRow("pattern") << u"plans/*.dpl"_s << true
+                             << QStringList { u"plans/01.2015.dpl"_s, u"plans/02.2015.dpl"_s,
+                                              u"plans/12.2014.dpl"_s, u"plans/.hidden.dpl"_s,
+                                              u"plans/link.dpl"_s }
+                             << QStringList { u"plans/notes.txt"_s, u"plans/UPPER.DPL"_s,
+                                              u"plans/sub.dpl/inner.dpl"_s,
+                                              u"outside/dir/keep.txt"_s };
+    QTest::newRow("question mark") << u"plans/0?.2015.dpl"_s << true
+                                   << QStringList { u"plans/01.2015.dpl"_s, u"plans/02.2015.dpl"_s }
+                                   << QStringList { u"plans/12.2014.dpl"_s };
     QTest::newRow("star dot star is every file")
-        << "plans/*.*" << true
-        << QStringList { "plans/01.2015.dpl", "plans/notes.txt", "plans/README" }
-        << QStringList { "plans/sub.dpl/inner.dpl" };
+        << u"plans/*.*"_s << true
+        << QStringList { u"plans/01.2015.dpl"_s, u"plans/notes.txt"_s, u"plans/README"_s }
+        << QStringList { u"plans/sub.dpl/inner.dpl"_s };
     QTest::newRow("pattern matching nothing")
         << "plans/*.xls" << true << QStringList {}
-        << QStringList { "plans/01.2015.dpl", "plans/notes.txt" };
+        << QStringList { u"plans/01.2015.dpl"_s, u"plans/notes.txt"_s };
     QTest::newRow("pattern in a missing folder")
         << "missing/*.dpl" << false << QStringList {} << QStringList {};
     QTest::newRow("pattern in the folder part")
-        << "*/01.2015.dpl" << false << QStringList {} << QStringList { "plans/01.2015.dpl" };
+        << u"*/01.2015.dpl"_s << false << QStringList {} << QStringList { u"plans/01.2015.dpl"_s };
     QTest::newRow("missing file") << "plans/none.dpl" << false << QStringList {}
-                                  << QStringList { "plans/01.2015.dpl" };
+                                  << QStringList { u"plans/01.2015.dpl"_s };
     QTest::newRow("missing folder") << "nobody/" << false << QStringList {} << QStringList {};
 }
 
@@ -107,19 +111,19 @@ void TestShellDelete::deletes()
 
 void TestShellDelete::linkItselfIsRemoved()
 {
-    QVERIFY(ShellDelete(m_dir->filePath("user/dirlink/")));
-    QVERIFY(!QFileInfo(m_dir->filePath("user/dirlink")).isSymLink());
-    QVERIFY(QFileInfo::exists(m_dir->filePath("outside/dir/keep.txt")));
-    QVERIFY(ShellDelete(m_dir->filePath("user/deep/broken")));
-    QVERIFY(!QFileInfo(m_dir->filePath("user/deep/broken")).isSymLink());
+    QVERIFY(ShellDelete(m_dir->filePath(u"user/dirlink/"_s)));
+    QVERIFY(!QFileInfo(m_dir->filePath(u"user/dirlink"_s)).isSymLink());
+    QVERIFY(QFileInfo::exists(m_dir->filePath(u"outside/dir/keep.txt"_s)));
+    QVERIFY(ShellDelete(m_dir->filePath(u"user/deep/broken"_s)));
+    QVERIFY(!QFileInfo(m_dir->filePath(u"user/deep/broken"_s)).isSymLink());
 }
 
 void TestShellDelete::refusesEmptyAndRoot()
 {
     QVERIFY(!ShellDelete(QString()));
     QVERIFY(!ShellDelete(QStringLiteral("/")));
-    QVERIFY(!ShellDelete(m_dir->filePath("user/..")));
-    QVERIFY(QFileInfo::exists(m_dir->filePath("user/03.2015.dpl")));
+    QVERIFY(!ShellDelete(m_dir->filePath(u"user/.."_s)));
+    QVERIFY(QFileInfo::exists(m_dir->filePath(u"user/03.2015.dpl"_s)));
 }
 
 QTEST_GUILESS_MAIN(TestShellDelete)

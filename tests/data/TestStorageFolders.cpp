@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestStorageFolders : public QObject
 {
     Q_OBJECT
@@ -52,8 +54,8 @@ void TestStorageFolders::init()
 
 void TestStorageFolders::specialFolders()
 {
-    QCOMPARE(GetSpecialFolderPath(CSIDL_APPDATA), m_home->path() + "/.local/share/");
-    QCOMPARE(GetSpecialFolderPath(CSIDL_PERSONAL), m_home->path() + "/Documents/");
+    QCOMPARE(GetSpecialFolderPath(CSIDL_APPDATA), m_home->path() + u"/.local/share/"_s);
+    QCOMPARE(GetSpecialFolderPath(CSIDL_PERSONAL), m_home->path() + u"/Documents/"_s);
     QCOMPARE(GetSpecialFolderPath(0x1C), QString());
 }
 
@@ -90,22 +92,22 @@ void TestStorageFolders::trailingSeparators()
 
 void TestStorageFolders::helpFile()
 {
-    const QString program = m_home->filePath("bin");
+    const QString program = m_home->filePath(u"bin"_s);
     QVERIFY(QDir().mkpath(program));
     Status status = PrepareProgramFolder(program);
     QCOMPARE(status.message(), QStringLiteral("Die Hilfedatei wurde nicht gefunden!"));
-    QCOMPARE(VarUnit::ProgramFolder, program + "/");
-    QCOMPARE(VarUnit::HelpFile, program + "/Quorvi.html");
+    QCOMPARE(VarUnit::ProgramFolder, program + u"/"_s);
+    QCOMPARE(VarUnit::HelpFile, program + u"/Quorvi.html"_s);
 
     // A folder of that name is no help file either.
-    QVERIFY(QDir().mkpath(program + "/Quorvi.html"));
-    QVERIFY(!PrepareProgramFolder(program + "/"));
-    QVERIFY(QDir().rmdir(program + "/Quorvi.html"));
+    QVERIFY(QDir().mkpath(program + u"/Quorvi.html"_s));
+    QVERIFY(!PrepareProgramFolder(program + u"/"_s));
+    QVERIFY(QDir().rmdir(program + u"/Quorvi.html"_s));
 
-    QVERIFY(makeFile(program + "/Quorvi.html"));
-    status = PrepareProgramFolder(program + "/");
+    QVERIFY(makeFile(program + u"/Quorvi.html"_s));
+    status = PrepareProgramFolder(program + u"/"_s);
     QVERIFY2(status.ok(), qPrintable(status.message()));
-    QCOMPARE(VarUnit::HelpFile, program + "/Quorvi.html");
+    QCOMPARE(VarUnit::HelpFile, program + u"/Quorvi.html"_s);
 }
 
 void TestStorageFolders::dataFoldersCreated()
@@ -115,10 +117,10 @@ void TestStorageFolders::dataFoldersCreated()
         const Status status = PrepareDataFolders();
         QVERIFY2(status.ok(), qPrintable(status.message()));
     }
-    QCOMPARE(VarUnit::ProgramDataFolder, home + "/.local/share/Turvalo/");
-    QCOMPARE(VarUnit::DataFolder, home + "/Documents/Turvalo/Daten/");
-    QCOMPARE(VarUnit::DocumentsFolder, home + "/Documents/Turvalo/Dokumente/");
-    QCOMPARE(VarUnit::MainIniFile, home + "/.local/share/Turvalo/Quorvi.ini");
+    QCOMPARE(VarUnit::ProgramDataFolder, home + u"/.local/share/Turvalo/"_s);
+    QCOMPARE(VarUnit::DataFolder, home + u"/Documents/Turvalo/Daten/"_s);
+    QCOMPARE(VarUnit::DocumentsFolder, home + u"/Documents/Turvalo/Dokumente/"_s);
+    QCOMPARE(VarUnit::MainIniFile, home + u"/.local/share/Turvalo/Quorvi.ini"_s);
     for (const QString &folder :
          { VarUnit::ProgramDataFolder, VarUnit::DataFolder, VarUnit::DocumentsFolder })
         QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder));

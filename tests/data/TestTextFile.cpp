@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestTextFile : public QObject
 {
     Q_OBJECT
@@ -50,12 +52,13 @@ void TestTextFile::lineEnds_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("crlf") << QByteArray("a\r\nb\r\n") << QStringList { "a", "b" };
-    QTest::newRow("cr") << QByteArray("a\rb\r") << QStringList { "a", "b" };
-    QTest::newRow("lf, last unterminated") << QByteArray("a\nb") << QStringList { "a", "b" };
+    QTest::newRow("crlf") << QByteArray("a\r\nb\r\n") << QStringList { u"a"_s, u"b"_s };
+    QTest::newRow("cr") << QByteArray("a\rb\r") << QStringList { u"a"_s, u"b"_s };
+    QTest::newRow("lf, last unterminated") << QByteArray("a\nb") << QStringList { u"a"_s, u"b"_s };
     QTest::newRow("empty lines kept")
-        << QByteArray("a\r\n\r\n\nb") << QStringList { "a", "", "", "b" };
-    QTest::newRow("lf cr is two ends") << QByteArray("a\n\rb") << QStringList { "a", "", "b" };
+        << QByteArray("a\r\n\r\n\nb") << QStringList { u"a"_s, u""_s, u""_s, u"b"_s };
+    QTest::newRow("lf cr is two ends")
+        << QByteArray("a\n\rb") << QStringList { u"a"_s, u""_s, u"b"_s };
     QTest::newRow("empty file") << QByteArray() << QStringList {};
 }
 

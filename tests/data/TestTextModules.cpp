@@ -9,15 +9,17 @@
 #include <QFile>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString fixture = QStringLiteral(TURVALO_FIXTURES_DIR "/shift.tmd");
 
 // The modules of the fixture, in file order.
 const QList<TShiftRecord> fixtureRecords = {
-    { "Früh", "06:00 - 14:00 Uhr", "00:30", "7,50" },
-    { "Spät", "14:00 - 22:45 Uhr", "00:45", "8,00" },
-    { "N", "22:00 - 06:00 Uhr", "  :  ", "  ,  " },
+    { u"Früh"_s, u"06:00 - 14:00 Uhr"_s, u"00:30"_s, u"7,50"_s },
+    { u"Spät"_s, u"14:00 - 22:45 Uhr"_s, u"00:45"_s, u"8,00"_s },
+    { u"N"_s, u"22:00 - 06:00 Uhr"_s, u"  :  "_s, u"  ,  "_s },
 };
 
 QByteArray fileBytes(const QString &path)
@@ -152,14 +154,15 @@ void TestTextModules::textsConvertedAndCut()
     QFETCH(QString, stored);
     QFETCH(QString, storedWorkTime);
 
-    const TShiftRecord record = TShiftRecord::fromTexts(shift, workTime, "00:30:00", "10,255");
+    const TShiftRecord record
+        = TShiftRecord::fromTexts(shift, workTime, u"00:30:00"_s, u"10,255"_s);
     QCOMPARE(record.Shift, stored);
     QCOMPARE(record.WorkTime, storedWorkTime);
     QCOMPARE(record.BreakTime, QStringLiteral("00:30"));
     QCOMPARE(record.Hours, QStringLiteral("10,25"));
 
     // Texts set directly are cut the same way when written.
-    const TShiftRecord direct { shift, workTime, "00:30:00", "10,255" };
+    const TShiftRecord direct { shift, workTime, u"00:30:00"_s, u"10,255"_s };
     const QByteArray bytes = direct.toBytes();
     QCOMPARE(bytes.size(), 51);
     QCOMPARE(TShiftRecord::fromBytes(bytes), record);
@@ -182,13 +185,14 @@ void TestTextModules::listRows()
     QList<QStringList> rows;
     QVERIFY(LoadShiftModules(m_shift, rows).ok());
     QCOMPARE(rows.size(), 3);
-    QCOMPARE(rows.at(1), (QStringList { "Spät", "14:00 - 22:45 Uhr", "00:45", "8,00" }));
-    QCOMPARE(shiftNames(m_shift), (QStringList { "Früh", "Spät", "N" }));
+    QCOMPARE(rows.at(1),
+             (QStringList { u"Spät"_s, u"14:00 - 22:45 Uhr"_s, u"00:45"_s, u"8,00"_s }));
+    QCOMPARE(shiftNames(m_shift), (QStringList { u"Früh"_s, u"Spät"_s, u"N"_s }));
 }
 
 void TestTextModules::writeReplacesAndAppends()
 {
-    const TShiftRecord one { "1", "06:00 - 14:00 Uhr", "00:30", "7,50" };
+    const TShiftRecord one { u"1"_s, u"06:00 - 14:00 Uhr"_s, u"00:30"_s, u"7,50"_s };
     QVERIFY(WriteShiftRecord(m_shift, 0, one).ok()); // creates the file
     QCOMPARE(fileBytes(m_shift), one.toBytes());
 
@@ -197,7 +201,7 @@ void TestTextModules::writeReplacesAndAppends()
     QCOMPARE(fileBytes(m_shift), fixtureRecord(0) + one.toBytes() + fixtureRecord(2));
 
     QVERIFY(WriteShiftRecord(m_shift, 3, fixtureRecords.at(1)).ok());
-    QCOMPARE(shiftNames(m_shift), (QStringList { "Früh", "1", "N", "Spät" }));
+    QCOMPARE(shiftNames(m_shift), (QStringList { u"Früh"_s, u"1"_s, u"N"_s, u"Spät"_s }));
     QCOMPARE(QFileInfo(m_shift).size(), 204);
 
     // Beyond the end would leave a gap: refused, the file stays as it is.
@@ -212,11 +216,11 @@ void TestTextModules::deleteRecord_data()
     QTest::addColumn<int>("n");
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("first") << 0 << QStringList { "Spät", "N" }
+    QTest::newRow("first") << 0 << QStringList { u"Spät"_s, u"N"_s }
                            << fixtureRecord(1) + fixtureRecord(2);
-    QTest::newRow("middle") << 1 << QStringList { "Früh", "N" }
+    QTest::newRow("middle") << 1 << QStringList { u"Früh"_s, u"N"_s }
                             << fixtureRecord(0) + fixtureRecord(2);
-    QTest::newRow("last") << 2 << QStringList { "Früh", "Spät" }
+    QTest::newRow("last") << 2 << QStringList { u"Früh"_s, u"Spät"_s }
                           << fixtureRecord(0) + fixtureRecord(1);
 }
 
@@ -240,15 +244,15 @@ void TestTextModules::swapRecords()
     QVERIFY(SwapShiftRecords(m_shift, 2, 1).ok());
     QCOMPARE(fileBytes(m_shift), fixtureRecord(0) + fixtureRecord(2) + fixtureRecord(1));
     QVERIFY(SwapShiftRecords(m_shift, 0, 1).ok());
-    QCOMPARE(shiftNames(m_shift), (QStringList { "N", "Früh", "Spät" }));
+    QCOMPARE(shiftNames(m_shift), (QStringList { u"N"_s, u"Früh"_s, u"Spät"_s }));
 
     QVERIFY(!SwapShiftRecords(m_shift, 2, 3).ok());
-    QCOMPARE(shiftNames(m_shift), (QStringList { "N", "Früh", "Spät" }));
+    QCOMPARE(shiftNames(m_shift), (QStringList { u"N"_s, u"Früh"_s, u"Spät"_s }));
 }
 
 void TestTextModules::missingShiftFile()
 {
-    QList<QStringList> rows { { "old" } };
+    QList<QStringList> rows { { u"old"_s } };
     QVERIFY(LoadShiftModules(m_shift, rows).ok());
     QVERIFY(rows.isEmpty());
     QVERIFY(shiftNames(m_shift).isEmpty());
@@ -257,7 +261,7 @@ void TestTextModules::missingShiftFile()
     QVERIFY(ReadShiftRecord(m_shift, 0, buffer).ok());
     QCOMPARE(buffer, fixtureRecords.at(0));
     QVERIFY(DeleteShiftRecord(m_shift, 0).ok());
-    QVERIFY(!FindShiftModule(m_shift, "Früh", buffer));
+    QVERIFY(!FindShiftModule(m_shift, u"Früh"_s, buffer));
     QVERIFY(!QFile::exists(m_shift));
 }
 
@@ -280,18 +284,18 @@ void TestTextModules::findShiftModule()
     QFETCH(QString, name);
     QFETCH(int, found);
     const QList<TShiftRecord> modules = {
-        { "FRÜH", "05:00 - 13:00 Uhr", "00:30", "7,50" },
-        { "Früh", "06:00 - 14:00 Uhr", "00:30", "7,50" },
-        { "N", "22:00 - 06:00 Uhr", "00:45", "7,25" },
-        { "n", "21:00 - 05:00 Uhr", "00:45", "7,25" },
-        { "1", "06:00 - 14:00 Uhr", "00:30", "7,50" },
+        { u"FRÜH"_s, u"05:00 - 13:00 Uhr"_s, u"00:30"_s, u"7,50"_s },
+        { u"Früh"_s, u"06:00 - 14:00 Uhr"_s, u"00:30"_s, u"7,50"_s },
+        { u"N"_s, u"22:00 - 06:00 Uhr"_s, u"00:45"_s, u"7,25"_s },
+        { u"n"_s, u"21:00 - 05:00 Uhr"_s, u"00:45"_s, u"7,25"_s },
+        { u"1"_s, u"06:00 - 14:00 Uhr"_s, u"00:30"_s, u"7,50"_s },
     };
     for (int n = 0; n < modules.size(); ++n)
         QVERIFY(WriteShiftRecord(m_shift, n, modules.at(n)).ok());
 
-    const TShiftRecord before { "x", "", "", "" };
+    const TShiftRecord before { u"x"_s, u""_s, u""_s, u""_s };
     TShiftRecord buffer = before;
-    QString problem = "old";
+    QString problem = u"old"_s;
     QCOMPARE(FindShiftModule(m_shift, name, buffer, &problem), found >= 0);
     QCOMPARE(buffer, found >= 0 ? modules.at(found) : before);
     QVERIFY(problem.isEmpty());
@@ -312,7 +316,7 @@ void TestTextModules::damagedShiftFile_data()
     longName[51] = char(200);
     longName.replace(51 + 5, 16, "abcdefghijklmnop");
     QList<TShiftRecord> cutName = fixtureRecords;
-    cutName[1].Shift = "Spätabcdefghijklmnop";
+    cutName[1].Shift = u"Spätabcdefghijklmnop"_s;
     QTest::newRow("name length 200") << longName << cutName << "Nr. 2";
 
     QByteArray longHours = fixtureBytes();
@@ -372,7 +376,7 @@ void TestTextModules::damagedFileKeepsUnreadBytes()
 void TestTextModules::failedWritesKeepOldFile()
 {
     QVERIFY(putFile(m_shift, fixtureBytes()));
-    QVERIFY(TextFile::write(m_job, { "Büro" }).ok());
+    QVERIFY(TextFile::write(m_job, { u"Büro"_s }).ok());
 
     FileSizeLimit limit(60);
     if (!limit.isActive())
@@ -397,7 +401,7 @@ void TestTextModules::failedWritesKeepOldFile()
 
 void TestTextModules::loadJobModules()
 {
-    QStringList activities { "old" };
+    QStringList activities { u"old"_s };
     QVERIFY(LoadJobModules(m_job, activities).ok());
     QVERIFY(activities.isEmpty());
 
@@ -405,13 +409,13 @@ void TestTextModules::loadJobModules()
                     "B\xFCro\r\n   \r\n\r\n  Lager\nEinsatz \xBB"
                     "Nord\xAB\r\t\r\n"));
     QVERIFY(LoadJobModules(m_job, activities).ok());
-    QCOMPARE(activities, (QStringList { "Büro", "  Lager", "Einsatz »Nord«" }));
+    QCOMPARE(activities, (QStringList { u"Büro"_s, u"  Lager"_s, u"Einsatz »Nord«"_s }));
 
     QVERIFY(SaveJobModules(m_job, activities).ok());
     QCOMPARE(fileBytes(m_job), QByteArray("B\xFCro\r\n  Lager\r\nEinsatz \xBBNord\xAB\r\n"));
 
     QVERIFY(QFile::remove(m_job));
-    QVERIFY(SaveJobModules(m_job, { "Büro" }).ok());
+    QVERIFY(SaveJobModules(m_job, { u"Büro"_s }).ok());
     QCOMPARE(fileBytes(m_job), QByteArray("B\xFCro\r\n"));
 }
 
@@ -472,23 +476,24 @@ void TestTextModules::matchJobModule()
 {
     QFETCH(QString, typed);
     QFETCH(QString, match);
-    const QStringList activities { "Büro", "Bürokratie", "  Lager", "Einsatz Nord" };
+    const QStringList activities { u"Büro"_s, u"Bürokratie"_s, u"  Lager"_s, u"Einsatz Nord"_s };
     QCOMPARE(MatchJobModule(typed, activities).value_or(QString()), match);
 }
 
 void TestTextModules::userFilesThroughBuffer()
 {
     VarUnit::UserDataFolder = m_home->path() + u'/';
-    VarUnit::ShiftRecordBuffer = TShiftRecord::fromTexts("1", "06:00 - 14:00 Uhr", "00:30", "7,50");
+    VarUnit::ShiftRecordBuffer
+        = TShiftRecord::fromTexts(u"1"_s, u"06:00 - 14:00 Uhr"_s, u"00:30"_s, u"7,50"_s);
     QVERIFY(WriteShiftRecord(0).ok());
     VarUnit::ShiftRecordBuffer = fixtureRecords.at(1);
     QVERIFY(WriteShiftRecord(1).ok());
     QCOMPARE(fileBytes(m_shift).size(), 102);
 
-    QVERIFY(FindShiftModule("1"));
+    QVERIFY(FindShiftModule(u"1"_s));
     QCOMPARE(VarUnit::ShiftRecordBuffer,
-             (TShiftRecord { "1", "06:00 - 14:00 Uhr", "00:30", "7,50" }));
-    QVERIFY(!FindShiftModule("2"));
+             (TShiftRecord { u"1"_s, u"06:00 - 14:00 Uhr"_s, u"00:30"_s, u"7,50"_s }));
+    QVERIFY(!FindShiftModule(u"2"_s));
     QCOMPARE(VarUnit::ShiftRecordBuffer.Shift, QStringLiteral("1"));
 
     QVERIFY(SwapShiftRecords(0, 1).ok()); // "1" moves down and stays in the buffer
@@ -498,12 +503,12 @@ void TestTextModules::userFilesThroughBuffer()
     QVERIFY(DeleteShiftRecord(0).ok());
     QStringList names;
     QVERIFY(LoadShiftNames(names).ok());
-    QCOMPARE(names, QStringList { "1" });
+    QCOMPARE(names, QStringList { u"1"_s });
 
-    QVERIFY(SaveJobModules({ "Büro" }).ok());
+    QVERIFY(SaveJobModules({ u"Büro"_s }).ok());
     QStringList activities;
     QVERIFY(LoadJobModules(activities).ok());
-    QCOMPARE(activities, QStringList { "Büro" });
+    QCOMPARE(activities, QStringList { u"Büro"_s });
     VarUnit::UserDataFolder.clear();
 }
 

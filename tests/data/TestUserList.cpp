@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestUserList : public QObject
 {
     Q_OBJECT
@@ -42,11 +44,11 @@ void TestUserList::fixtureRoundTrip_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<int>("encoding");
-    QTest::newRow("windows-1252") << QStringLiteral("user-cp1252.dat")
-                                  << QStringList { "Anna", "Jürgen", "Zoë Müller-Lüdenscheidt" }
+    QTest::newRow("windows-1252") << QStringLiteral(
+        "user-cp1252.dat") << QStringList { u"Anna"_s, u"Jürgen"_s, u"Zoë Müller-Lüdenscheidt"_s }
                                   << int(TextEncoding::Cp1252);
     QTest::newRow("utf-8 with mark")
-        << QStringLiteral("user-utf8-bom.dat") << QStringList { "Anna", "Łukasz" }
+        << QStringLiteral("user-utf8-bom.dat") << QStringList { u"Anna"_s, u"Łukasz"_s }
         << int(TextEncoding::Utf8Bom);
 }
 
@@ -94,8 +96,9 @@ void TestUserList::handEditedEntriesIgnored()
 {
     UserList list;
     QVERIFY(list.load(fixture(QStringLiteral("user-hand-edited.dat"))).ok());
-    QCOMPARE(list.names(), (QStringList { "Anna", "Dora" }));
-    QCOMPARE(list.ignoredEntries(), (QStringList { "anna", "..", "Bernd/Carl", "Carla " }));
+    QCOMPARE(list.names(), (QStringList { u"Anna"_s, u"Dora"_s }));
+    QCOMPARE(list.ignoredEntries(),
+             (QStringList { u"anna"_s, u".."_s, u"Bernd/Carl"_s, u"Carla "_s }));
     const QString message = list.ignoredEntriesMessage();
     QVERIFY(message.contains(QStringLiteral("\"user-hand-edited.dat\"")));
     QVERIFY(message.contains(QStringLiteral("\n\"Bernd/Carl\"")));

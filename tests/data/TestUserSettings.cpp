@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString fixture(const QString &name)
@@ -92,7 +94,7 @@ void TestUserSettings::firstSignIn()
     TUserSettings settings;
     settings.Region = 5;
     settings.ContactCaptions.fill(QStringLiteral("stale"));
-    const Status status = LoadUserSettings(settings, m_home->filePath("missing/user.ini"));
+    const Status status = LoadUserSettings(settings, m_home->filePath(u"missing/user.ini"_s));
     QVERIFY2(status.ok(), qPrintable(status.message()));
     QCOMPARE(settings.ShiftModulesEnabled, false);
     QCOMPARE(settings.JobModulesEnabled, false);
@@ -106,18 +108,19 @@ void TestUserSettings::firstSignIn()
     QCOMPARE(settings.PrintHeader, true);
     QCOMPARE(settings.PrintColors, true);
     QCOMPARE(settings.PrintRemarks, false);
-    const std::array<QString, 10> captions
-        = { "Telefon (privat)", "Telefon (dienstlich)", "Handy", "Fax",    "",
-            "Anschrift 1",      "Anschrift 2",          "",      "E-Mail", "Internet" };
+    const std::array<QString, 10> captions = {
+        u"Telefon (privat)"_s, u"Telefon (dienstlich)"_s, u"Handy"_s, u"Fax"_s,    u""_s,
+        u"Anschrift 1"_s,      u"Anschrift 2"_s,          u""_s,      u"E-Mail"_s, u"Internet"_s
+    };
     QCOMPARE(settings.ContactCaptions, captions);
-    QVERIFY(!QFile::exists(m_home->filePath("missing/user.ini")));
+    QVERIFY(!QFile::exists(m_home->filePath(u"missing/user.ini"_s)));
 }
 
 void TestUserSettings::firstSaveWritesEveryKeyInOrder()
 {
     TUserSettings settings = DefaultUserSettings();
     settings.GridColors[1] = 0x00FFFFFF;
-    const QString path = m_home->filePath("user.ini");
+    const QString path = m_home->filePath(u"user.ini"_s);
     const Status status = SaveUserSettings(settings, path);
     QVERIFY2(status.ok(), qPrintable(status.message()));
     QCOMPARE(fileBytes(path),
@@ -164,7 +167,7 @@ void TestUserSettings::values()
 void TestUserSettings::handEditedFile()
 {
     TUserSettings settings;
-    const Status status = LoadUserSettings(settings, fixture("user-handedited.ini"));
+    const Status status = LoadUserSettings(settings, fixture(u"user-handedited.ini"_s));
     QCOMPARE(status.message(),
              QStringLiteral("Der Wert \"lila\" von \"Color3\" in der Datei "
                             "\"user-handedited.ini\" ist keine gültige Farbe. "
@@ -185,7 +188,7 @@ void TestUserSettings::handEditedFile()
 void TestUserSettings::saveKeepsForeignLines()
 {
     QByteArray original;
-    QVERIFY(FileIo::readAll(fixture("user-handedited.ini"), original));
+    QVERIFY(FileIo::readAll(fixture(u"user-handedited.ini"_s), original));
     const QString path = writeIni(original);
     TUserSettings settings;
     (void)LoadUserSettings(settings, path);
@@ -199,7 +202,7 @@ void TestUserSettings::saveKeepsForeignLines()
           "Last=01.12.2026 18:30 Uhr\r\n\r\n";
     QVERIFY(original.contains(backup));
     QVERIFY(saved.contains(backup));
-    QCOMPARE(saved, fileBytes(fixture("user-handedited-saved.ini")));
+    QCOMPARE(saved, fileBytes(fixture(u"user-handedited-saved.ini"_s)));
 }
 
 void TestUserSettings::roundTrip()
@@ -215,10 +218,10 @@ void TestUserSettings::roundTrip()
     settings.PrintHeader = false;
     settings.PrintColors = false;
     settings.PrintRemarks = true;
-    settings.ContactCaptions = { "Straße", "a=b",  "[CONDATA]", "; kein Kommentar",
-                                 "",       "x",    "Ümlaut €",  "y",
-                                 "z",      "Länge" };
-    const QString path = m_home->filePath("user.ini");
+    settings.ContactCaptions = { u"Straße"_s, u"a=b"_s,  u"[CONDATA]"_s, u"; kein Kommentar"_s,
+                                 u""_s,       u"x"_s,    u"Ümlaut €"_s,  u"y"_s,
+                                 u"z"_s,      u"Länge"_s };
+    const QString path = m_home->filePath(u"user.ini"_s);
     QVERIFY(SaveUserSettings(settings, path));
     // A second save over the first must change nothing.
     const QByteArray first = fileBytes(path);
@@ -234,8 +237,8 @@ void TestUserSettings::roundTrip()
 void TestUserSettings::unreadableFileKeptAndReported()
 {
     // A folder in the place of the file: nothing can be read, and nothing may be overwritten.
-    const QString path = m_home->filePath("user.ini");
-    QVERIFY(QDir().mkpath(path + "/inside"));
+    const QString path = m_home->filePath(u"user.ini"_s);
+    QVERIFY(QDir().mkpath(path + u"/inside"_s));
     TUserSettings settings;
     settings.Region = 4;
     const Status loaded = LoadUserSettings(settings, path);
@@ -245,25 +248,25 @@ void TestUserSettings::unreadableFileKeptAndReported()
 
     const Status saved = SaveUserSettings(settings, path);
     QVERIFY(!saved.ok());
-    QVERIFY(QFileInfo(path + "/inside").isDir());
+    QVERIFY(QFileInfo(path + u"/inside"_s).isDir());
 }
 
 void TestUserSettings::failedSaveNamesTheFile()
 {
     const QString blocker = writeIni("x");
-    const Status status = SaveUserSettings(DefaultUserSettings(), blocker + "/user.ini");
+    const Status status = SaveUserSettings(DefaultUserSettings(), blocker + u"/user.ini"_s);
     QCOMPARE(status.message(),
              QStringLiteral("Die Datei \"user.ini\" konnte nicht gespeichert werden!"));
 }
 
 void TestUserSettings::sharedStateForms()
 {
-    VarUnit::UserDataFolder = m_home->path() + "/";
+    VarUnit::UserDataFolder = m_home->path() + u"/"_s;
     VarUnit::UserSettings = DefaultUserSettings();
     VarUnit::UserSettings.Region = 9;
     VarUnit::UserSettings.GridColors[0] = 0x00FFFFFF;
     QVERIFY(SaveUserSettings());
-    QVERIFY(fileBytes(m_home->filePath("user.ini")).contains("[LAND]\r\nRegion=9\r\n"));
+    QVERIFY(fileBytes(m_home->filePath(u"user.ini"_s)).contains("[LAND]\r\nRegion=9\r\n"));
 
     VarUnit::UserSettings = TUserSettings();
     QVERIFY(LoadUserSettings());

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 void typeInto(TKorMaskEdit *edit, const QString &digits)
@@ -64,7 +66,7 @@ void TestModulInputShift::addModeStartsBlank()
     QStringList suggestions;
     for (int i = 0; i < form.ComboShift->count(); ++i)
         suggestions << form.ComboShift->itemText(i);
-    QCOMPARE(suggestions, (QStringList { "1", "2", "3", "4", "5" }));
+    QCOMPARE(suggestions, (QStringList { u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s }));
 }
 
 void TestModulInputShift::automaticHours_data()

@@ -24,6 +24,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TShiftRecord shift(const QString &name, const QString &work = QStringLiteral("06:00 - 14:00 Uhr"))
@@ -218,7 +220,7 @@ void TestModuleUnit::editingAShiftWritesItsRecord()
     });
     QTest::keyClick(form.ListViewShift, Qt::Key_Return);
     QCOMPARE(shownName, QStringLiteral("2"));
-    QCOMPARE(fileShiftNames(), (QStringList { "1", "Spät", "3" }));
+    QCOMPARE(fileShiftNames(), (QStringList { u"1"_s, u"Spät"_s, u"3"_s }));
     QCOMPARE(form.ListViewShift->topLevelItem(1)->text(0), QStringLiteral("Spät"));
     QCOMPARE(form.ListViewShift->topLevelItem(1)->text(3), QStringLiteral(" 7,50"));
     QCOMPARE(form.SelectedIndex(), 1);
@@ -230,7 +232,7 @@ void TestModuleUnit::activities_data()
     QTest::addColumn<QString>("entered");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("file");
-    const QStringList before { "Büro", "Kasse" };
+    const QStringList before { u"Büro"_s, u"Kasse"_s };
     QTest::newRow("add a duplicate") << false << "büro"
                                      << "Die Tätigkeit \"büro\" ist bereits vorhanden!" << before;
     QTest::newRow("rename to itself in small letters")
@@ -241,10 +243,10 @@ void TestModuleUnit::activities_data()
         << "Die Tätigkeit \"KASSE\" ist bereits vorhanden!" << before;
     QTest::newRow("add blanks only") << false << "   "
                                      << "" << before;
-    QTest::newRow("add with blanks kept") << false << " Lager"
-                                          << "" << QStringList { "Büro", "Kasse", " Lager" };
-    QTest::newRow("rename") << true << "Büro Meier"
-                            << "" << QStringList { "Büro Meier", "Kasse" };
+    QTest::newRow("add with blanks kept")
+        << false << u" Lager"_s << u""_s << QStringList { u"Büro"_s, u"Kasse"_s, u" Lager"_s };
+    QTest::newRow("rename") << true << u"Büro Meier"_s << u""_s
+                            << QStringList { u"Büro Meier"_s, u"Kasse"_s };
 }
 
 void TestModuleUnit::activities()
@@ -303,7 +305,7 @@ void TestModuleUnit::buttonsFollowTheSelection()
     QFETCH(bool, up);
     QFETCH(bool, down);
     writeShifts({ QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3") });
-    QVERIFY(SaveJobModules(jobPath(), { "Büro", "Kasse", "Lager" }).ok());
+    QVERIFY(SaveJobModules(jobPath(), { u"Büro"_s, u"Kasse"_s, u"Lager"_s }).ok());
     TFormModule form;
     form.show();
     // The other tab's selection must not count.
@@ -333,10 +335,10 @@ void TestModuleUnit::movingEntriesWritesTheFiles_data()
     QTest::addColumn<int>("selected");
     QTest::addColumn<bool>("down");
     QTest::addColumn<QStringList>("order");
-    QTest::newRow("shift down") << 0 << 0 << true << QStringList { "B", "A", "C" };
-    QTest::newRow("shift up") << 0 << 2 << false << QStringList { "A", "C", "B" };
-    QTest::newRow("activity down") << 1 << 1 << true << QStringList { "A", "C", "B" };
-    QTest::newRow("activity up") << 1 << 1 << false << QStringList { "B", "A", "C" };
+    QTest::newRow("shift down") << 0 << 0 << true << QStringList { u"B"_s, u"A"_s, u"C"_s };
+    QTest::newRow("shift up") << 0 << 2 << false << QStringList { u"A"_s, u"C"_s, u"B"_s };
+    QTest::newRow("activity down") << 1 << 1 << true << QStringList { u"A"_s, u"C"_s, u"B"_s };
+    QTest::newRow("activity up") << 1 << 1 << false << QStringList { u"B"_s, u"A"_s, u"C"_s };
 }
 
 void TestModuleUnit::movingEntriesWritesTheFiles()
@@ -346,9 +348,10 @@ void TestModuleUnit::movingEntriesWritesTheFiles()
     QFETCH(bool, down);
     QFETCH(QStringList, order);
     writeShifts({ QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C") });
-    QVERIFY(SaveJobModules(jobPath(), { "A", "B", "C" }).ok());
+    QVERIFY(SaveJobModules(jobPath(), { u"A"_s, u"B"_s, u"C"_s }).ok());
     // The moved module keeps its own texts.
-    QVERIFY(WriteShiftRecord(shiftPath(), 1, shift(QStringLiteral("B"), "22:00 - 06:00 Uhr")).ok());
+    QVERIFY(
+        WriteShiftRecord(shiftPath(), 1, shift(QStringLiteral("B"), u"22:00 - 06:00 Uhr"_s)).ok());
     TFormModule form;
     form.show();
     form.KorTabsModul->setTabIndex(tab);
@@ -397,7 +400,7 @@ void TestModuleUnit::deletingAsksFirst()
     QFETCH(bool, yes);
     QFETCH(bool, byKey);
     writeShifts({ QStringLiteral("A"), QStringLiteral("Früh"), QStringLiteral("C") });
-    QVERIFY(SaveJobModules(jobPath(), { "A", "Büro", "C" }).ok());
+    QVERIFY(SaveJobModules(jobPath(), { u"A"_s, u"Büro"_s, u"C"_s }).ok());
     TFormModule form;
     form.show();
     form.KorTabsModul->setTabIndex(tab);
@@ -419,9 +422,9 @@ void TestModuleUnit::deletingAsksFirst()
         ? QStringLiteral("Bestätigung: Soll die Schicht \"Früh\" entfernt werden?")
         : QStringLiteral("Bestätigung: Soll die Tätigkeit \"Büro\" entfernt werden?");
     QCOMPARE(ModalAnswers::shownTexts(), QStringList { question });
-    const QStringList expected = yes
-        ? QStringList { "A", "C" }
-        : (tab == 0 ? QStringList { "A", "Früh", "C" } : QStringList { "A", "Büro", "C" });
+    const QStringList expected = yes ? QStringList { u"A"_s, u"C"_s }
+                                     : (tab == 0 ? QStringList { u"A"_s, u"Früh"_s, u"C"_s }
+                                                 : QStringList { u"A"_s, u"Büro"_s, u"C"_s });
     if (tab == 0) {
         QCOMPARE(fileShiftNames(), expected);
         QCOMPARE(QFileInfo(shiftPath()).size(), 51 * expected.size());
@@ -498,7 +501,7 @@ void TestModuleUnit::damagedShiftFileStillWorks()
     queueShiftInput(QStringLiteral("3"), QStringLiteral("22:00 - 06:00 Uhr"));
     form.btnAdd->Click();
     QCOMPARE(QFileInfo(shiftPath()).size(), 153);
-    QCOMPARE(fileShiftNames(), (QStringList { "1", "2", "3" }));
+    QCOMPARE(fileShiftNames(), (QStringList { u"1"_s, u"2"_s, u"3"_s }));
 }
 
 void TestModuleUnit::unreadableActivityFileIsNotReplaced()

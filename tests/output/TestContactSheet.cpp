@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestContactSheet : public QObject
 {
     Q_OBJECT
@@ -83,19 +85,20 @@ void TestContactSheet::printedLines_data()
     QTest::addColumn<QStringList>("lines");
 
     QTest::newRow("caption with trailing blank")
-        << Texts { "Telefon " } << Texts { " 0301234 " } << QStringList { "125|Telefon:|0301234" };
+        << Texts { u"Telefon "_s } << Texts { u" 0301234 "_s }
+        << QStringList { u"125|Telefon:|0301234"_s };
     QTest::newRow("caption with its own colon")
-        << Texts { "Fax:" } << Texts { "0309999" } << QStringList { "125|Fax:|0309999" };
+        << Texts { u"Fax:"_s } << Texts { u"0309999"_s } << QStringList { u"125|Fax:|0309999"_s };
     QTest::newRow("colon followed by blanks")
-        << Texts { "Fax:  " } << Texts { "1" } << QStringList { "125|Fax:|1" };
+        << Texts { u"Fax:  "_s } << Texts { u"1"_s } << QStringList { u"125|Fax:|1"_s };
     QTest::newRow("caption without a value")
-        << Texts { "Handy" } << Texts { "" } << QStringList { "125|Handy:|" };
+        << Texts { u"Handy"_s } << Texts { u""_s } << QStringList { u"125|Handy:|"_s };
     QTest::newRow("blank caption beside a value")
-        << Texts { " " } << Texts { "Notiz" } << QStringList { "125||Notiz" };
+        << Texts { u" "_s } << Texts { u"Notiz"_s } << QStringList { u"125||Notiz"_s };
     QTest::newRow("blank rows leave no gap")
-        << Texts { "A", "", " ", "D", "", "", "", "", "", "J" }
-        << Texts { "1", "", "  ", "", "", "", "", "", "", "10" }
-        << QStringList { "125|A:|1", "175|D:|", "225|J:|10" };
+        << Texts { u"A"_s, u""_s, u" "_s, u"D"_s, u""_s, u""_s, u""_s, u""_s, u""_s, u"J"_s }
+        << Texts { u"1"_s, u""_s, u"  "_s, u""_s, u""_s, u""_s, u""_s, u""_s, u""_s, u"10"_s }
+        << QStringList { u"125|A:|1"_s, u"175|D:|"_s, u"225|J:|10"_s };
     QTest::newRow("nothing to print") << Texts {} << Texts {} << QStringList {};
 }
 
@@ -152,7 +155,8 @@ void TestContactSheet::rulesInTheImage()
 
 void TestContactSheet::textStandsInItsRows()
 {
-    const ContactSheet sheet = sheetWith({ "Telefon", "", "Handy" }, { "123", "", "" }, 138, 900);
+    const ContactSheet sheet
+        = sheetWith({ u"Telefon"_s, u""_s, u"Handy"_s }, { u"123"_s, u""_s, u""_s }, 138, 900);
     const QImage image = ContactSheetImage(sheet);
     // The title in its band above the rule, the first row's caption and value below it.
     bool titleInk = false;
