@@ -283,12 +283,12 @@ void TestUserSettings::storeAnnouncesEveryChange()
 {
     UserSettingsStore &store = UserSettingsStore::Instance();
     QSignalSpy changed(&store, &UserSettingsStore::changed);
-    VarUnit::UserDataFolder = m_home->path() + "/";
+    VarUnit::UserDataFolder = m_home->path() + u"/"_s;
     VarUnit::UserSettings = DefaultUserSettings();
     VarUnit::UserSettings.Region = 3;
     QVERIFY(store.Save().ok());
     QCOMPARE(changed.size(), 1);
-    QVERIFY(fileBytes(m_home->filePath("user.ini")).contains("[LAND]\r\nRegion=3\r\n"));
+    QVERIFY(fileBytes(m_home->filePath(u"user.ini"_s)).contains("[LAND]\r\nRegion=3\r\n"));
 
     VarUnit::UserSettings.Region = 0;
     QVERIFY(store.Load().ok());
@@ -296,7 +296,7 @@ void TestUserSettings::storeAnnouncesEveryChange()
     QCOMPARE(store.Settings().Region, 3);
 
     // A folder in place of user.ini: the write fails, the settings still count for this run.
-    VarUnit::UserDataFolder = m_home->filePath("missing/");
+    VarUnit::UserDataFolder = m_home->filePath(u"missing/"_s);
     VarUnit::UserSettings.Region = 5;
     QVERIFY(!store.Save().ok());
     QCOMPARE(changed.size(), 3);

@@ -21,6 +21,8 @@
 
 // What a person typing a month waits for: the work after each released key and a repaint of
 // the whole grid.
+using namespace Qt::StringLiterals;
+
 class BenchQuorviGrid : public QObject
 {
     Q_OBJECT
@@ -80,8 +82,9 @@ void BenchQuorviGrid::initTestCase()
     QVERIFY(BuildMonthRows(plan, VarUnit::CurrentPlan, 0));
     for (int row = 1; row < plan.rowCount(); ++row) {
         plan.setRow(row,
-                    { plan.cell(0, row), row % 7 == 0 ? "F" : "S1", "06:00 - 14:00 Uhr", "00:30",
-                      "Büro & Lager", "7,50", row % 5 == 0 ? "Seminar" : "" });
+                    { plan.cell(0, row), row % 7 == 0 ? u"F"_s : u"S1"_s, u"06:00 - 14:00 Uhr"_s,
+                      u"00:30"_s, u"Büro & Lager"_s, u"7,50"_s,
+                      row % 5 == 0 ? u"Seminar"_s : QString() });
     }
     m_window->ShowPlan(plan);
     m_window->JobList() = jobs;

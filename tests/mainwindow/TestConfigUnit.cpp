@@ -21,6 +21,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int Vacation = 3; // "Urlaubstage (U)"
@@ -95,7 +97,7 @@ void TestConfigUnit::pagesFollowTheTabs()
     QCOMPARE(form.windowTitle(), QStringLiteral("Einstellungen"));
     QCOMPARE(form.size(), QSize(402, 217));
     QCOMPARE(form.KorTabsConfig->TabItems(),
-             (QStringList { " Farben ", " Region ", " Berechnung ", " Drucken " }));
+             (QStringList { u" Farben "_s, u" Region "_s, u" Berechnung "_s, u" Drucken "_s }));
     form.show();
     QCOMPARE(form.KorTabsConfig->TabIndex(), 0);
     form.KorTabsConfig->setTabIndex(tab);

@@ -37,6 +37,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 using TestFiles::ReadBytes;
 using TestFiles::WriteBytes;
 
@@ -380,17 +382,17 @@ void TestMainWindow::stripsFromPlanFiles_data()
     QTest::addColumn<QString>("shownPlan");
 
     QTest::newRow("other years, none in the current one")
-        << QStringList { "01.2014", "05.2016" } << QStringList()
-        << QStringList { "2014", "2016", "2015" } << QStringList() << QString();
+        << QStringList { u"01.2014"_s, u"05.2016"_s } << QStringList()
+        << QStringList { u"2014"_s, u"2016"_s, u"2015"_s } << QStringList() << QString();
     QTest::newRow("months in month order")
-        << QStringList { "03.2015", "01.2015", "11.2013" } << QStringList()
-        << QStringList { "2013", "2015" } << QStringList { "Januar 2015", "März 2015" }
+        << QStringList { u"03.2015"_s, u"01.2015"_s, u"11.2013"_s } << QStringList()
+        << QStringList { u"2013"_s, u"2015"_s } << QStringList { u"Januar 2015"_s, u"März 2015"_s }
         << QStringLiteral("01.2015");
     QTest::newRow("names not of the plan form are skipped")
-        << QStringList { "07.2015" }
-        << QStringList { "13.2015.dpl", "ab.2015.dpl",     "02.20x5.dpl", "1.2015.dpl",
-                         "00.2016.dpl", "02.2015.dpl.txt", "notes.txt" }
-        << QStringList { "2015" } << QStringList { "Juli 2015" } << QStringLiteral("07.2015");
+        << QStringList { u"07.2015"_s }
+        << QStringList { u"13.2015.dpl"_s, u"ab.2015.dpl"_s,     u"02.20x5.dpl"_s, u"1.2015.dpl"_s,
+                         u"00.2016.dpl"_s, u"02.2015.dpl.txt"_s, u"notes.txt"_s }
+        << QStringList { u"2015"_s } << QStringList { u"Juli 2015"_s } << QStringLiteral("07.2015");
 }
 
 void TestMainWindow::stripsFromPlanFiles()
@@ -996,12 +998,12 @@ void TestMainWindow::windowPlacement()
     window.reset();
     IniFile saved;
     QVERIFY(saved.load(VarUnit::MainIniFile).ok());
-    QCOMPARE(saved.readBool("WINDOW", "Maximized", !maximized), maximized);
-    QCOMPARE(saved.readInteger("WINDOW", "Left", -1), position.x());
-    QCOMPARE(saved.readInteger("WINDOW", "Top", -1), position.y());
-    QCOMPARE(saved.readInteger("WINDOW", "Width", -1), size.width());
-    QCOMPARE(saved.readInteger("WINDOW", "Height", -1), size.height());
-    QCOMPARE(saved.readInteger("PRINTER", "Index", -5), printerIndex);
+    QCOMPARE(saved.readBool(u"WINDOW"_s, u"Maximized"_s, !maximized), maximized);
+    QCOMPARE(saved.readInteger(u"WINDOW"_s, u"Left"_s, -1), position.x());
+    QCOMPARE(saved.readInteger(u"WINDOW"_s, u"Top"_s, -1), position.y());
+    QCOMPARE(saved.readInteger(u"WINDOW"_s, u"Width"_s, -1), size.width());
+    QCOMPARE(saved.readInteger(u"WINDOW"_s, u"Height"_s, -1), size.height());
+    QCOMPARE(saved.readInteger(u"PRINTER"_s, u"Index"_s, -5), printerIndex);
 }
 
 void TestMainWindow::resizeKeepsMinimumAndFitsLastColumn()

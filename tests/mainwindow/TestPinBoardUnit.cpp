@@ -122,11 +122,11 @@ void TestPinBoardUnit::twoLinesAreStoredAsOne()
     TFormPinBoard form;
     form.PinBoardMode = 1;
     ModalAnswers::queueDialogHandler([](QDialog &dialog) {
-        auto &form = static_cast<TFormPinBoard &>(dialog);
-        Type(form.MemoPin, QStringLiteral("a\nb"));
-        QCOMPARE(form.MemoPin->toPlainText(), QStringLiteral("a\nb"));
-        form.Timer1Timer();
-        QTest::mouseClick(form.btnOK, Qt::LeftButton);
+        auto &shown = static_cast<TFormPinBoard &>(dialog);
+        Type(shown.MemoPin, QStringLiteral("a\nb"));
+        QCOMPARE(shown.MemoPin->toPlainText(), QStringLiteral("a\nb"));
+        shown.Timer1Timer();
+        QTest::mouseClick(shown.btnOK, Qt::LeftButton);
     });
     QCOMPARE(ExecDialog(form), int(QDialog::Accepted));
     QCOMPARE(form.PinBoardString, QStringLiteral("clWhite#a b"));
@@ -203,15 +203,15 @@ void TestPinBoardUnit::longerNoteFromTheFileStaysWhole()
     form.PinBoardMode = 2;
     form.PinBoardString = QStringLiteral("clLime#") + text;
     ModalAnswers::queueDialogHandler([&text](QDialog &dialog) {
-        auto &form = static_cast<TFormPinBoard &>(dialog);
-        QCOMPARE(form.MemoPin->toPlainText(), text);
-        QCOMPARE(form.FrameBoxMemo->Caption(), QStringLiteral("Noch 0 Zeichen übrig!"));
-        QTest::keyClick(form.MemoPin, Qt::Key_A);
-        QCOMPARE(form.MemoPin->toPlainText(), text);
-        QTest::keyClick(form.MemoPin, Qt::Key_Backspace);
-        QCOMPARE(form.MemoPin->toPlainText().size(), 229);
-        form.Timer1Timer();
-        form.btnOK->Click();
+        auto &shown = static_cast<TFormPinBoard &>(dialog);
+        QCOMPARE(shown.MemoPin->toPlainText(), text);
+        QCOMPARE(shown.FrameBoxMemo->Caption(), QStringLiteral("Noch 0 Zeichen übrig!"));
+        QTest::keyClick(shown.MemoPin, Qt::Key_A);
+        QCOMPARE(shown.MemoPin->toPlainText(), text);
+        QTest::keyClick(shown.MemoPin, Qt::Key_Backspace);
+        QCOMPARE(shown.MemoPin->toPlainText().size(), 229);
+        shown.Timer1Timer();
+        shown.btnOK->Click();
     });
     QCOMPARE(ExecDialog(form), int(QDialog::Accepted));
     QCOMPARE(form.PinBoardString, QStringLiteral("clLime#") + text.left(229));
@@ -241,14 +241,15 @@ void TestPinBoardUnit::colours()
     QFETCH(QString, how);
     QFETCH(QString, line);
     QFETCH(QColor, shown);
+    const QColor expected = shown;
     TFormPinBoard form;
     form.PinBoardMode = 2;
     form.PinBoardString = QStringLiteral("clYellow#Notiz");
-    ModalAnswers::queueDialogHandler([&](QDialog &dialog) {
-        auto &form = static_cast<TFormPinBoard &>(dialog);
+    ModalAnswers::queueDialogHandler([&how, expected](QDialog &dialog) {
+        auto &open = static_cast<TFormPinBoard &>(dialog);
         if (how.startsWith(QLatin1String("swatch"))) {
             const int index = how.mid(7).toInt();
-            QTest::mouseClick(form.PinColorsBox->Items().at(index), Qt::LeftButton);
+            QTest::mouseClick(open.PinColorsBox->Items().at(index), Qt::LeftButton);
         } else {
             if (how == QLatin1String("dialog"))
                 ModalAnswers::queueColor(QColor(0x12, 0x34, 0x56));
@@ -256,12 +257,12 @@ void TestPinBoardUnit::colours()
                 ModalAnswers::queueColor(QColor(0xFF, 0, 0));
             else
                 ModalAnswers::queueColor(std::nullopt);
-            QTest::mouseClick(form.KorLinkLabel_Color, Qt::LeftButton);
+            QTest::mouseClick(open.KorLinkLabel_Color, Qt::LeftButton);
             QVERIFY(ModalAnswers::shownTexts().contains(QStringLiteral("Farbe: #ffff00")));
         }
-        QCOMPARE(MemoColor(form), shown);
-        form.Timer1Timer();
-        form.btnOK->Click();
+        QCOMPARE(MemoColor(open), expected);
+        open.Timer1Timer();
+        open.btnOK->Click();
     });
     QCOMPARE(ExecDialog(form), int(QDialog::Accepted));
     QCOMPARE(form.PinBoardString, line);
@@ -298,13 +299,13 @@ void TestPinBoardUnit::cancelKeepsTheLine()
     form.PinBoardMode = 2;
     form.PinBoardString = QStringLiteral("clRed#Termin");
     ModalAnswers::queueDialogHandler([escape](QDialog &dialog) {
-        auto &form = static_cast<TFormPinBoard &>(dialog);
-        QTest::mouseClick(form.PinColorsBox->Items().at(0), Qt::LeftButton);
-        Type(form.MemoPin, QStringLiteral(" neu"));
+        auto &shown = static_cast<TFormPinBoard &>(dialog);
+        QTest::mouseClick(shown.PinColorsBox->Items().at(0), Qt::LeftButton);
+        Type(shown.MemoPin, QStringLiteral(" neu"));
         if (escape)
-            QTest::keyClick(form.MemoPin, Qt::Key_Escape);
+            QTest::keyClick(shown.MemoPin, Qt::Key_Escape);
         else
-            QTest::mouseClick(form.btnCancel, Qt::LeftButton);
+            QTest::mouseClick(shown.btnCancel, Qt::LeftButton);
     });
     QCOMPARE(ExecDialog(form), int(QDialog::Rejected));
     QCOMPARE(form.PinBoardString, QStringLiteral("clRed#Termin"));

@@ -24,6 +24,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Types as a person would: every key goes to the widget that has the focus, characters
@@ -154,7 +156,7 @@ void TestQuorviGrid::shiftFill_data()
     QTest::addColumn<QStringList>("filled");
     const QStringList none = { QString(), QString(), QString() };
     QTest::newRow("module in other case")
-        << "früh" << true << QStringList({ "06:00 - 14:00 Uhr", "00:30", "7,50" });
+        << u"früh"_s << true << QStringList({ u"06:00 - 14:00 Uhr"_s, u"00:30"_s, u"7,50"_s });
     QTest::newRow("unknown name") << "spät" << true << none;
     QTest::newRow("modules off") << "früh" << false << none;
 }
@@ -222,7 +224,7 @@ void TestQuorviGrid::completion()
     QVERIFY(m_window->JobList().isEmpty());
     // Selecting an activity cell reads job.tmd afresh.
     Key(Qt::Key_Right);
-    QCOMPARE(m_window->JobList(), QStringList({ "Büro", "Bürokratie" }));
+    QCOMPARE(m_window->JobList(), QStringList({ u"Büro"_s, u"Bürokratie"_s }));
     QVERIFY(m_window->Session().save().ok());
     Type(QStringLiteral("b"));
     QCOMPARE(Grid()->Cells(4, 6), u"Büro"_qs);
@@ -238,7 +240,7 @@ void TestQuorviGrid::completion()
     QVERIFY(SaveJobModules({ QStringLiteral("Xylophon") }).ok());
     Key(Qt::Key_Down);
     Key(Qt::Key_Up);
-    QCOMPARE(m_window->JobList(), QStringList({ "Xylophon" }));
+    QCOMPARE(m_window->JobList(), QStringList({ u"Xylophon"_s }));
     Type(QStringLiteral("x"));
     QCOMPARE(Grid()->Cells(4, 6), u"Xylophon"_qs);
 }

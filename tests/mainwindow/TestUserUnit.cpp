@@ -21,6 +21,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 using ModalAnswers::Button;
 
 class TestUserUnit : public QObject
@@ -370,7 +372,7 @@ void TestUserUnit::renameMovesFolders()
 
     QCOMPARE(ModalAnswers::shownTexts(), QStringList { RenamePrompt });
     // The renamed user keeps its place in the list.
-    QCOMPARE(listTexts(form), (QStringList { "Otto", "Berta", "Zora" }));
+    QCOMPARE(listTexts(form), (QStringList { u"Otto"_s, u"Berta"_s, u"Zora"_s }));
     QVERIFY(!QFileInfo::exists(dataFolder(QStringLiteral("Anna"))));
     QVERIFY(hasFile(dataFolder(QStringLiteral("Berta"))));
     QCOMPARE(hasFile(::documentsFolder(QStringLiteral("Berta"))), documentsFolder);
@@ -410,7 +412,7 @@ void TestUserUnit::renameKeepsUserWhenDocumentsFolderCannotMove()
     QVERIFY(hasFile(dataFolder(QStringLiteral("Berta"))));
     QVERIFY(hasFile(documentsFolder(QStringLiteral("Anna"))));
     QVERIFY(QFileInfo::exists(documentsFolder(QStringLiteral("Berta")) + QStringLiteral("/x.txt")));
-    QVERIFY(!QFileInfo::exists(documentsFolder(QStringLiteral("Berta")) + "/01.2015.dpl"));
+    QVERIFY(!QFileInfo::exists(documentsFolder(QStringLiteral("Berta")) + u"/01.2015.dpl"_s));
 }
 
 void TestUserUnit::deleteUser_data()
@@ -464,9 +466,9 @@ void TestUserUnit::deleteUser()
 
     QCOMPARE(ModalAnswers::shownTexts(), messages);
     const QStringList remaining
-        = userRemoved ? QStringList { "Bert" } : QStringList { "Anna", "Bert" };
+        = userRemoved ? QStringList { u"Bert"_s } : QStringList { u"Anna"_s, u"Bert"_s };
     QCOMPARE(listTexts(form), remaining);
-    QCOMPARE(form.FrameBoxUser->Caption(), QString::number(remaining.size()) + " Benutzer");
+    QCOMPARE(form.FrameBoxUser->Caption(), QString::number(remaining.size()) + u" Benutzer"_s);
     QCOMPARE(QFileInfo::exists(dataFolder(QStringLiteral("Anna"))),
              !userRemoved && dataFolderExists);
     QCOMPARE(QFileInfo::exists(documentsFolder(QStringLiteral("Anna"))), !documentsRemoved);
@@ -595,7 +597,7 @@ void TestUserUnit::handEditedListIsReported()
     ModalAnswers::queueButton(Button::Ok);
     TFormUser form;
     QVERIFY(openForm(form));
-    QCOMPARE(listTexts(form), (QStringList { "Anna", "Dora" }));
+    QCOMPARE(listTexts(form), (QStringList { u"Anna"_s, u"Dora"_s }));
     QCOMPARE(ModalAnswers::shownTexts().size(), 1);
     QVERIFY(ModalAnswers::shownTexts().first().startsWith(QStringLiteral("Hinweis: ")));
     QVERIFY(ModalAnswers::shownTexts().first().contains(QStringLiteral("\"Bernd/Carl\"")));
