@@ -86,7 +86,7 @@ void TestSaveKill::killedSaveLeavesOldOrNew()
         QVERIFY2(saver.waitForStarted(10000), qPrintable(saver.errorString()));
         while (!saver.canReadLine() && saver.state() == QProcess::Running)
             saver.waitForReadyRead(10000);
-        QVERIFY2(saver.readLine() == "ready\n", qPrintable(saver.readAllStandardError()));
+        QVERIFY2(saver.readLine() == "ready\n", saver.readAllStandardError().constData());
         QThread::usleep(random.bounded(4000));
         saver.kill();
         QVERIFY(saver.waitForFinished(10000));

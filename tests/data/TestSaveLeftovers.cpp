@@ -7,6 +7,14 @@
 #include <QFile>
 #include <QTest>
 
+static QStringList names(std::initializer_list<const char *> list)
+{
+    QStringList result;
+    for (const char *name : list)
+        result.append(QString::fromLatin1(name));
+    return result;
+}
+
 class TestSaveLeftovers : public QObject
 {
     Q_OBJECT
@@ -35,15 +43,14 @@ void TestSaveLeftovers::onlyLeftoversOfOwnFilesGo()
 
     const QStringList removed = RemoveSaveLeftovers(folder.path() + u'/');
     QCOMPARE(removed,
-             (QStringList { "01.2015.dpl.TRBHeN", "12.2016.dpl.abcdef", "Quorvi.ini.XyZabc",
-                            "contacts.dat.Cccccc", "job.tmd.JobJob", "pinboard.dat.pPpPpP",
-                            "shift.tmd.ShIfTs", "user.dat.QWERTZ", "user.ini.AbCdEf" }));
-    QCOMPARE(
-        folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name),
-        (QStringList { "01.2015.dpl", "01.2015.dpl.TRBHe", "01.2015.dpl.TRBHe1",
-                       "01.2015.dpl.TRBHeNx", "1.2015.dpl.AbCdEf", "USER.INI.AbCdEf",
-                       "contacts.dat.LinkLk", "elsewhere", "job.tmd.Folder", "notes.txt.AbCdEf",
-                       "user.ini", "user.ini.AbCdEf.bak", "x.user.ini.AbCdEf" }));
+             names({ "01.2015.dpl.TRBHeN", "12.2016.dpl.abcdef", "Quorvi.ini.XyZabc",
+                     "contacts.dat.Cccccc", "job.tmd.JobJob", "pinboard.dat.pPpPpP",
+                     "shift.tmd.ShIfTs", "user.dat.QWERTZ", "user.ini.AbCdEf" }));
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name),
+             names({ "01.2015.dpl", "01.2015.dpl.TRBHe", "01.2015.dpl.TRBHe1",
+                     "01.2015.dpl.TRBHeNx", "1.2015.dpl.AbCdEf", "USER.INI.AbCdEf",
+                     "contacts.dat.LinkLk", "elsewhere", "job.tmd.Folder", "notes.txt.AbCdEf",
+                     "user.ini", "user.ini.AbCdEf.bak", "x.user.ini.AbCdEf" }));
     QByteArray kept;
     QVERIFY(FileIo::readAll(target, kept).ok());
     QCOMPARE(kept, QByteArray("kept"));
