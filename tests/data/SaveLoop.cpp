@@ -1,6 +1,7 @@
 // Saves one kind of the program's files over and over, for the test that kills a saving
 // process. "SaveLoop <kind> <path> <version>" saves that version once; "SaveLoop <kind> <path>
-// loop" saves the versions by turns until it is killed, and prints "ready" after the first.
+// loop" saves the versions by turns, over the file when it is there, until it is killed, and
+// prints "ready" after the first.
 #include "data/ContactStore.h"
 #include "data/PinBoardFile.h"
 #include "data/PlanFile.h"
@@ -10,6 +11,7 @@
 #include "data/UserSettings.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <cstdio>
@@ -22,8 +24,8 @@ QString filler(int version, int line)
     return QStringLiteral("Version %1 Zeile %2 ").arg(version).arg(line).repeated(20);
 }
 
-// first: the file does not hold the other version yet (a save of one shift module keeps the
-// others, so the file gets them all first).
+// first: the file is not there yet (a save of one shift module keeps the others, so the file
+// gets them all first).
 Status save(const QString &kind, const QString &path, int version, bool first)
 {
     if (kind == QLatin1String("plan")) {
@@ -95,8 +97,9 @@ int main(int argc, char *argv[])
     const QString &path = arguments.at(2);
     if (arguments.at(3) != QLatin1String("loop"))
         return save(kind, path, arguments.at(3).toInt(), true) ? 0 : 1;
+    const bool first = !QFileInfo::exists(path);
     for (int round = 0;; ++round) {
-        if (Status saved = save(kind, path, round % 2, round == 0); !saved) {
+        if (Status saved = save(kind, path, round % 2, first && round == 0); !saved) {
             std::fprintf(stderr, "%s\n", qPrintable(saved.message()));
             return 1;
         }

@@ -3,8 +3,10 @@
 #include "data/SaveLeftovers.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -67,7 +69,13 @@ void TestSaveKill::killedSaveLeavesOldOrNew()
     QFETCH(QString, kind);
     QFETCH(QString, fileName);
     TempHome home;
-    const QDir folder(home.filePath(QStringLiteral("Daten")));
+    // A kill leaves the page cache as it was, so memory shows the same as a disk; there the
+    // loop's syncs cost nothing and the trials fit the time of a test.
+    const QFileInfo memory(QStringLiteral("/dev/shm"));
+    QTemporaryDir scratch((memory.isDir() && memory.isWritable() ? memory.filePath() : home.path())
+                          + QStringLiteral("/turvalo-kill-XXXXXX"));
+    QVERIFY(scratch.isValid());
+    const QDir folder(scratch.filePath(QStringLiteral("Daten")));
     QVERIFY(folder.mkpath(QStringLiteral(".")));
     QVERIFY(folder.mkpath(QStringLiteral("v0")) && folder.mkpath(QStringLiteral("v1")));
     QVERIFY(saveOnce(kind, folder.filePath(QStringLiteral("v0/")) + fileName, 0));
@@ -81,6 +89,8 @@ void TestSaveKill::killedSaveLeavesOldOrNew()
     int seen[2] = { 0, 0 };
     int leftovers = 0;
     for (int trial = 0; trial < Trials; ++trial) {
+        // Each trial starts from the old version, as a save in the program does.
+        QVERIFY(QFile::copy(folder.filePath(QStringLiteral("v0/")) + fileName, path));
         QProcess saver;
         saver.start(QStringLiteral(TURVALO_SAVELOOP), { kind, path, QStringLiteral("loop") });
         QVERIFY2(saver.waitForStarted(10000), qPrintable(saver.errorString()));
