@@ -2,7 +2,9 @@
 #include "controls/ControlFonts.h"
 #include "controls/KorHintWindow.h"
 #include "data/GermanFormats.h"
+#include "data/SaveLeftovers.h"
 #include "data/StorageFolders.h"
+#include "data/VarUnit.h"
 #include "gui/MessageBoxes.h"
 #include "gui/QtTranslations.h"
 #include "mainwindow/QuorviUnit.h"
@@ -34,6 +36,9 @@ int main(int argc, char *argv[])
         ShowMessageBox(folders.message(), MessageKind::Error);
         return 1;
     }
+    // Only this copy runs, so no save of ours is under way in these folders.
+    RemoveSaveLeftovers(VarUnit::ProgramDataFolder);
+    RemoveSaveLeftovers(VarUnit::DataFolder);
 
     TFormQuorvi window;
     window.show();

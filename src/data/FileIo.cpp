@@ -33,6 +33,28 @@ Status readAll(const QString &path, QByteArray &bytes)
     return Status::success();
 }
 
+Status readAll(const QString &path, QByteArray &bytes, qint64 maxSize)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maxSize)
+        return Status::failure(readFailedMessage(path));
+    QByteArray read;
+    // In pieces: the size can change while the file is read.
+    char chunk[64 * 1024];
+    for (;;) {
+        const qint64 count = file.read(chunk, sizeof chunk);
+        if (count < 0)
+            return Status::failure(readFailedMessage(path));
+        if (count == 0)
+            break;
+        if (read.size() + count > maxSize)
+            return Status::failure(readFailedMessage(path));
+        read.append(chunk, count);
+    }
+    bytes = read;
+    return Status::success();
+}
+
 Status writeAll(QIODevice &device, const QByteArray &bytes)
 {
     if (device.write(bytes) != bytes.size())

@@ -12,6 +12,9 @@ class QIODevice;
 namespace FileIo {
 
 Status readAll(const QString &path, QByteArray &bytes);
+// The same for a file that may hold at most maxSize bytes; a larger one fails unread. Only what
+// the file holds is allocated, whatever the limit.
+Status readAll(const QString &path, QByteArray &bytes, qint64 maxSize);
 Status writeAll(const QString &path, const QByteArray &bytes);
 Status writeAll(QIODevice &device, const QByteArray &bytes);
 

@@ -4,8 +4,6 @@
 #include "data/TMonthPlan.h"
 #include "data/TextFile.h"
 
-#include <QFile>
-
 namespace {
 
 bool isSeparator(QChar ch)
@@ -168,11 +166,8 @@ PlanLoadResult LoadMonthPlan(TMonthPlan &plan, const QByteArray &bytes, const QS
 
 PlanLoadResult LoadMonthPlan(TMonthPlan &plan, const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failed(path);
-    const QByteArray bytes = file.read(MaxPlanFileSize + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > MaxPlanFileSize)
+    QByteArray bytes;
+    if (!FileIo::readAll(path, bytes, MaxPlanFileSize))
         return failed(path);
     return LoadMonthPlan(plan, bytes, path);
 }

@@ -4,6 +4,7 @@
 #include "data/FileIo.h"
 
 #include <QFileInfo>
+#include <QLocale>
 
 QString UserList::pathIn(const QString &dataFolder)
 {
@@ -60,8 +61,20 @@ QString UserList::ignoredEntriesMessage() const
     QString message = QStringLiteral("Die folgenden Einträge der Datei \"%1\" sind keine gültigen "
                                      "oder doppelte Benutzernamen und werden übergangen:")
                           .arg(m_fileName);
-    for (const QString &entry : m_ignored)
-        message += QLatin1String("\n\"") + entry + QLatin1Char('"');
+    // A damaged file can hold thousands of lines, and one line can be long.
+    constexpr qsizetype listed = 10;
+    constexpr qsizetype shownLength = 60;
+    for (const QString &entry : m_ignored.mid(0, listed)) {
+        const QString shown
+            = entry.size() > shownLength ? entry.left(shownLength) + QChar(0x2026) : entry;
+        message += QLatin1String("\n\"") + shown + QLatin1Char('"');
+    }
+    const qsizetype rest = m_ignored.size() - listed;
+    if (rest == 1)
+        message += QStringLiteral("\n… und ein weiterer Eintrag.");
+    else if (rest > 1)
+        message += QStringLiteral("\n… und %1 weitere Einträge.")
+                       .arg(QLocale(QLocale::German).toString(rest));
     return message;
 }
 

@@ -17,6 +17,7 @@
 #include "data/MonthPlan.h"
 #include "data/PlanFile.h"
 #include "data/PlanSession.h"
+#include "data/SaveLeftovers.h"
 #include "data/StorageFolders.h"
 #include "data/TMonthPlan.h"
 #include "data/UserSettings.h"
@@ -978,6 +979,8 @@ void TFormQuorvi::mPlanUserExecute()
         EndProgram(false);
         return;
     }
+    // What a save cut short by a crash left beside the user's files.
+    RemoveSaveLeftovers(VarUnit::UserDataFolder);
     FillYearTabs();
     FillPlanTabs();
 

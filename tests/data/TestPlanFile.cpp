@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void malformedFiles_data();
     void malformedFiles();
     void unreadableFiles();
+    void readTakesWhatTheFileHolds();
     void saveFailureIsReported();
 };
 
@@ -308,6 +310,26 @@ void TestPlanFile::unreadableFiles()
     TMonthPlan loaded;
     QCOMPARE(LoadMonthPlan(loaded, good).outcome, PlanLoadResult::Ok);
     QCOMPARE(loaded.rowCount(), 31);
+}
+
+// A plan is a few kilobytes; reading one must not reserve room for the largest file allowed.
+void TestPlanFile::readTakesWhatTheFileHolds()
+{
+    const QString path = QStringLiteral(TURVALO_FIXTURES_DIR "/plans/01.2015.dpl");
+    const qint64 size = QFileInfo(path).size();
+    QByteArray bytes;
+    QVERIFY(FileIo::readAll(path, bytes, MaxPlanFileSize).ok());
+    QCOMPARE(bytes.size(), size);
+    QVERIFY2(bytes.capacity() < 2 * size + 64 * 1024,
+             qPrintable(QString::number(bytes.capacity())));
+
+    QVERIFY(FileIo::readAll(path, bytes, size).ok());
+    QVERIFY(!FileIo::readAll(path, bytes, size - 1).ok());
+    QCOMPARE(bytes.size(), size);
+
+    TMonthPlan plan;
+    QCOMPARE(LoadMonthPlan(plan, path).outcome, PlanLoadResult::Ok);
+    QCOMPARE(plan.rowCount(), 32);
 }
 
 void TestPlanFile::saveFailureIsReported()

@@ -20,6 +20,8 @@ private Q_SLOTS:
     void lineEnds();
     void byteOrderMarksKept_data();
     void byteOrderMarksKept();
+    void leadingZeroWidthSpaceKept_data();
+    void leadingZeroWidthSpaceKept();
     void failedWriteKeepsOldFile();
     void firstLineLikeByteOrderMark_data();
     void firstLineLikeByteOrderMark();
@@ -92,6 +94,36 @@ void TestTextFile::byteOrderMarksKept()
     QCOMPARE(document.lines, (QStringList { QStringLiteral("März"), QStringLiteral("x") }));
     QCOMPARE(int(document.encoding), encoding);
     QCOMPARE(TextFile::serialize(document.lines, document.encoding), bytes);
+}
+
+void TestTextFile::leadingZeroWidthSpaceKept_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("utf-8") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                         "Anna\r\n");
+    QTest::newRow("utf-16le") << QByteArray("\xFF\xFE\xFF\xFE"
+                                            "A\0\r\0\n\0",
+                                            10);
+    QTest::newRow("utf-16be") << QByteArray("\xFE\xFF\xFE\xFF\0A\0\r\0\n", 10);
+}
+
+// A U+FEFF after the file's own mark is part of the first line and must survive each save.
+void TestTextFile::leadingZeroWidthSpaceKept()
+{
+    QFETCH(QByteArray, bytes);
+    TempHome home;
+    const QString path = home.filePath(QStringLiteral("user.dat"));
+    QVERIFY(FileIo::writeAll(path, bytes).ok());
+    for (int save = 0; save < 2; ++save) {
+        TextDocument document;
+        QVERIFY(TextFile::read(path, document).ok());
+        QCOMPARE(document.lines.size(), 1);
+        QVERIFY(document.lines.first().startsWith(QChar(0xFEFF)));
+        QVERIFY(TextFile::write(path, document.lines, document.encoding).ok());
+        QByteArray written;
+        QVERIFY(FileIo::readAll(path, written).ok());
+        QCOMPARE(written, bytes);
+    }
 }
 
 void TestTextFile::failedWriteKeepsOldFile()

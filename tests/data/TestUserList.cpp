@@ -18,6 +18,7 @@ private Q_SLOTS:
     void fixtureRoundTrip();
     void missingFileAndNewFile();
     void handEditedEntriesIgnored();
+    void ignoredEntriesMessageStaysShort();
     void namesCompareWithoutCase();
     void unreadableFileKeepsList();
     void nameProblems_data();
@@ -106,6 +107,32 @@ void TestUserList::handEditedEntriesIgnored()
     QVERIFY(list.load(fixture(QStringLiteral("user-cp1252.dat"))).ok());
     QVERIFY(list.ignoredEntries().isEmpty());
     QVERIFY(list.ignoredEntriesMessage().isEmpty());
+}
+
+// A garbage file must not give a message box taller or wider than the screen.
+void TestUserList::ignoredEntriesMessageStaysShort()
+{
+    UserList list;
+    QVERIFY(list.load(fixture(QStringLiteral("user-garbage.dat"))).ok());
+    QCOMPARE(list.names(), QStringList { QStringLiteral("Anna") });
+    QCOMPARE(list.ignoredEntries().size(), 25);
+    const QStringList lines = list.ignoredEntriesMessage().split(u'\n');
+    QCOMPARE(lines.size(), 1 + 10 + 1);
+    QCOMPARE(lines.at(1), u'"' + list.ignoredEntries().first() + u'"');
+    QCOMPARE(lines.last(), QStringLiteral("… und 15 weitere Einträge."));
+    for (const QString &line : lines.mid(1))
+        QVERIFY2(line.size() <= 64, qPrintable(line));
+
+    // The long entry itself is shown cut.
+    UserList longOnly;
+    const QByteArray bytes = bytesOf(fixture(QStringLiteral("user-garbage.dat")));
+    TempHome home;
+    const QString cut = home.filePath(QStringLiteral("user.dat"));
+    QVERIFY(FileIo::writeAll(cut, bytes.mid(bytes.indexOf('<'))).ok());
+    QVERIFY(longOnly.load(cut).ok());
+    const QStringList cutLines = longOnly.ignoredEntriesMessage().split(u'\n');
+    QCOMPARE(cutLines.size(), 2);
+    QCOMPARE(cutLines.at(1), QStringLiteral("\"<") + QString(59, u'z') + QStringLiteral("…\""));
 }
 
 void TestUserList::namesCompareWithoutCase()

@@ -34,6 +34,13 @@ public:
     }
     QProcess &process() { return m_process; }
     bool running() const { return m_process.state() == QProcess::Running; }
+    // Why the program is no longer there; its own messages went to the test's output.
+    QString endReport() const
+    {
+        if (m_process.error() == QProcess::FailedToStart)
+            return QStringLiteral("the program did not start: ") + m_process.errorString();
+        return QStringLiteral("the program ended (exit code %1)").arg(m_process.exitCode());
+    }
 
 private:
     QProcess m_process;
@@ -57,9 +64,11 @@ private:
     QProcessEnvironment Environment(const QString &home) const;
     // The names of all windows of the server.
     QStringList WindowNames() const;
-    // Waits until the predicate holds for the window names; false after a minute (a busy
-    // machine may take long to start a program).
-    bool WaitForWindows(const std::function<bool(const QStringList &)> &predicate) const;
+    // Waits until the predicate holds for the window names. Otherwise why not: the program or
+    // the X server ended, or a minute went by (a busy machine may take long to start a program);
+    // with the windows there are.
+    QString WaitForWindows(const ProgramRun &program,
+                           const std::function<bool(const QStringList &)> &predicate) const;
 
     XvfbServer m_xvfb;
     // With a printer the program starts without its missing-printer note.
@@ -104,17 +113,25 @@ QStringList TestMainWindowProcess::WindowNames() const
     return names;
 }
 
-bool TestMainWindowProcess::WaitForWindows(
-    const std::function<bool(const QStringList &)> &predicate) const
+QString TestMainWindowProcess::WaitForWindows(
+    const ProgramRun &program, const std::function<bool(const QStringList &)> &predicate) const
 {
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < 60000) {
+    QString problem;
+    while (problem.isEmpty()) {
         if (predicate(WindowNames()))
-            return true;
-        QTest::qWait(200);
+            return {};
+        if (!m_xvfb.running())
+            problem = m_xvfb.errorString();
+        else if (!program.running())
+            problem = program.endReport();
+        else if (timer.elapsed() > 60000)
+            problem = QStringLiteral("no such windows after a minute");
+        else
+            QTest::qWait(200);
     }
-    return false;
+    return problem + QStringLiteral("; windows: ") + WindowNames().join(QStringLiteral(" | "));
 }
 
 namespace {
@@ -135,11 +152,10 @@ void TestMainWindowProcess::startShowsWindowWithUserDialog()
     QVERIFY(home.isValid());
     ProgramRun program(Environment(home.path()));
     QVERIFY(program.process().waitForStarted(10000));
-    QVERIFY2(WaitForWindows([](const QStringList &names) {
-                 return CountMainWindows(names) == 1
-                     && names.contains(QStringLiteral("Benutzerverwaltung"));
-             }),
-             qPrintable(WindowNames().join(QStringLiteral(" | "))));
+    const QString problem = WaitForWindows(program, [](const QStringList &names) {
+        return CountMainWindows(names) == 1 && names.contains(QStringLiteral("Benutzerverwaltung"));
+    });
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QTest::qWait(500); // let both windows paint
     // The help file lies beside the program, so a normal start reports no missing help.
     QVERIFY(!WindowNames().contains(QStringLiteral("Fehlermeldung")));
@@ -176,17 +192,19 @@ void TestMainWindowProcess::secondCopyIsRefused()
     const QProcessEnvironment environment = Environment(home.path());
     ProgramRun first(environment);
     QVERIFY(first.process().waitForStarted(10000));
-    QVERIFY(WaitForWindows([](const QStringList &names) { return CountMainWindows(names) == 1; }));
+    QString problem = WaitForWindows(
+        first, [](const QStringList &names) { return CountMainWindows(names) == 1; });
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     const qsizetype plainBoxes = WindowNames().count(QStringLiteral("Turvalo"));
 
     ProgramRun second(environment);
     QVERIFY(second.process().waitForStarted(10000));
     // The second copy shows its plain message box (captioned with the program's name) and no
     // window of its own.
-    QVERIFY2(WaitForWindows([plainBoxes](const QStringList &names) {
-                 return names.count(QStringLiteral("Turvalo")) > plainBoxes;
-             }),
-             qPrintable(WindowNames().join(QStringLiteral(" | "))));
+    problem = WaitForWindows(second, [plainBoxes](const QStringList &names) {
+        return names.count(QStringLiteral("Turvalo")) > plainBoxes;
+    });
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QTest::qWait(500);
     QCOMPARE(CountMainWindows(WindowNames()), 1);
     QVERIFY(second.running());
@@ -209,10 +227,10 @@ void TestMainWindowProcess::missingDataFolderEndsBeforeTheWindow()
 
     ProgramRun program(environment);
     QVERIFY(program.process().waitForStarted(10000));
-    QVERIFY2(WaitForWindows([](const QStringList &names) {
-                 return names.contains(QStringLiteral("Fehlermeldung"));
-             }),
-             qPrintable(WindowNames().join(QStringLiteral(" | "))));
+    const QString problem = WaitForWindows(program, [](const QStringList &names) {
+        return names.contains(QStringLiteral("Fehlermeldung"));
+    });
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QTest::qWait(500);
     QCOMPARE(CountMainWindows(WindowNames()), 0);
     QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("Documents/Turvalo"))));

@@ -6,9 +6,11 @@
 
 #include <memory>
 
-// A real CUPS print queue of the cups-pdf virtual printer, for tests that print. It starts a
-// scheduler when none runs (and stops it again), adds the queue as the default printer and
-// collects the PDF files that arrive. Needs root, as lpadmin does.
+// A real CUPS print queue of the cups-pdf virtual printer, for tests that print. Each object
+// runs a scheduler of its own on a private socket (CUPS_SERVER points this process and the
+// programs it starts there), so tests on the same machine never see or change each other's
+// printers, and the system's printers stay untouched. The queue is the default printer of that
+// scheduler; the PDF files that arrive are collected. Needs root, as cupsd and lpadmin do.
 class CupsPdfQueue
 {
 public:
@@ -29,11 +31,16 @@ public:
 private:
     bool runTool(const QString &program, const QStringList &arguments, QString *output = nullptr);
     bool schedulerRunning();
+    QString startScheduler();
+    // The end of the scheduler's error log, for a report.
+    QString schedulerLog() const;
 
     QString m_name;
     QString m_configFile;
+    QTemporaryDir m_root;
     QTemporaryDir m_output;
     std::unique_ptr<QProcess> m_scheduler;
+    QByteArray m_previousServer;
+    bool m_serverSet = false;
     QStringList m_seen;
-    bool m_queueAdded = false;
 };
