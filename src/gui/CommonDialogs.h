@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -18,8 +19,15 @@ std::optional<QColor> ChooseColor(const QColor &initial);
 // filter in Qt form, e.g. "Excel-Tabelle (*.xls)". The caller asks before overwriting a file.
 std::optional<QString> GetSaveFileName(const QString &title, const QString &folder,
                                        const QString &fileName, const QString &filter);
+// selectedFilter: one of the filters, shown first.
 std::optional<QString> GetOpenFileName(const QString &title, const QString &folder,
-                                       const QString &filter);
+                                       const QString &filter,
+                                       const QString &selectedFilter = QString());
+
+// Filters written as description and pattern pairs separated by "|", patterns separated by ";"
+// ("Bilddatei (*.jpg;*.png)|*.jpg;*.png|Alle Dateien|*.*"), in Qt's form: the description
+// followed by the patterns in parentheses; "*.*" stands for every file, with or without a dot.
+QStringList FileFiltersFromPairs(const QString &pairs);
 std::optional<QString> GetExistingFolder(const QString &title, bool allowNewFolder = true);
 
 } // namespace CommonDialogs
