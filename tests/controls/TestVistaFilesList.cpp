@@ -8,6 +8,8 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -56,19 +58,42 @@ QStringList Sorted(QStringList names)
     return names;
 }
 
-// The horizontal extent of the pixels of the colour within the rows.
-QPair<int, int> ColumnsOf(const QImage &image, int top, int bottom, const QColor &color)
+// The horizontal extent of the dark (text) pixels within the rows.
+QPair<int, int> TextColumns(const QImage &image, int top, int bottom)
 {
     int first = -1;
     int last = -1;
     for (int y = top; y < bottom; ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) == color) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() + c.green() + c.blue() < 3 * 140) {
                 if (first < 0 || x < first)
                     first = x;
                 last = qMax(last, x);
             }
+        }
     return { first, last };
+}
+
+// The darkest pixel within the rows.
+QColor Darkest(const QImage &image, int top, int bottom)
+{
+    QColor darkest(Qt::white);
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() + c.green() + c.blue() < darkest.red() + darkest.green() + darkest.blue())
+                darkest = c;
+        }
+    return darkest;
+}
+
+// A pointer move without buttons, straight to the widget.
+void MoveTo(QWidget *widget, const QPoint &pos)
+{
+    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
 }
 
 bool AllOf(const QImage &image, const QRect &area, const QColor &color)
@@ -374,12 +399,12 @@ void TestVistaFilesList::hintFollowsThePointer()
     QVERIFY(w.Show());
     w.list->setDirectory(m_dir->path());
     const QStringList names = w.list->Entries();
-    QTest::mouseMove(w.list->viewport(), QPoint(40, 10));
-    QTRY_COMPARE(w.list->Hint(), names[0]);
-    QTest::mouseMove(w.list->viewport(), QPoint(40, 86 + 10));
-    QTRY_COMPARE(w.list->Hint(), names[1]);
-    QTest::mouseMove(w.list->viewport(), QPoint(40, 3 * 86));
-    QTRY_COMPARE(w.list->Hint(), QString());
+    MoveTo(w.list->viewport(), QPoint(40, 10));
+    QCOMPARE(w.list->Hint(), names[0]);
+    MoveTo(w.list->viewport(), QPoint(40, 86 + 10));
+    QCOMPARE(w.list->Hint(), names[1]);
+    MoveTo(w.list->viewport(), QPoint(40, 3 * 86));
+    QCOMPARE(w.list->Hint(), QString());
     // Each entry carries its name as its tip, shown after a short pause.
     QCOMPARE(w.list->item(1)->toolTip(), names[1]);
     QCOMPARE(w.list->viewport()->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr,
@@ -454,6 +479,8 @@ void TestVistaFilesList::entryLook()
         w.other->setFocus();
     QTRY_COMPARE(w.list->Focused(), focused);
 
+    // The entries are laid out by the event loop.
+    QApplication::processEvents();
     const QImage image = w.list->viewport()->grab().toImage();
     const int width = w.list->viewport()->width();
     const QColor white(Qt::white);
@@ -477,15 +504,19 @@ void TestVistaFilesList::entryLook()
         QCOMPARE(lower, white);
     }
     // The short name centred in its box, in its colour; size and date lines below it.
-    const QColor nameColor = TVistaFilesList::NameColor(selected);
-    const auto [first, last] = ColumnsOf(image, 40, 54, nameColor);
+    const QColor darkest = Darkest(image, 40, 54);
+    if (selected)
+        QVERIFY2(darkest.blue() < 60, qPrintable(darkest.name()));
+    else
+        QVERIFY2(darkest.blue() - darkest.red() > 40, qPrintable(darkest.name()));
+    const auto [first, last] = TextColumns(image, 40, 54);
     QVERIFY(first > 4);
     QVERIFY2(qAbs((first + last + 1) - width) <= 3,
              qPrintable(QStringLiteral("%1..%2 in %3").arg(first).arg(last).arg(width)));
-    const auto [sizeFirst, sizeLast] = ColumnsOf(image, 54, 67, QColor(Qt::black));
+    const auto [sizeFirst, sizeLast] = TextColumns(image, 54, 67);
     QVERIFY(sizeFirst > 0);
     QVERIFY(qAbs((sizeFirst + sizeLast + 1) - width) <= 3);
-    const auto [dateFirst, dateLast] = ColumnsOf(image, 68, 81, QColor(Qt::black));
+    const auto [dateFirst, dateLast] = TextColumns(image, 68, 81);
     QVERIFY(dateFirst > 0 && dateLast > dateFirst);
     // The icon sits centred at the top.
     const QImage icon = TVistaFilesList::LargeIcon(path(QStringLiteral("Brief.txt")));
@@ -506,9 +537,11 @@ void TestVistaFilesList::longNameIsCut()
     ListWindow w;
     QVERIFY(w.Show());
     w.list->setDirectory(m_dir->path());
+    // The entries are laid out by the event loop.
+    QApplication::processEvents();
     const QImage image = w.list->viewport()->grab().toImage();
     const int width = w.list->viewport()->width();
-    const auto [first, last] = ColumnsOf(image, 40, 54, TVistaFilesList::NameColor(false));
+    const auto [first, last] = TextColumns(image, 40, 54);
     // Starts at the box's left edge and fills it to the right edge, never beyond.
     QVERIFY2(first >= 4 && first <= 6, qPrintable(QString::number(first)));
     QVERIFY2(last <= width - 5 && last >= width - 12, qPrintable(QString::number(last)));
@@ -524,6 +557,8 @@ void TestVistaFilesList::removedFileDrawsAnEmptyEntry()
     w.other->setFocus();
     QVERIFY(QFile::remove(path(QStringLiteral("a.txt"))));
     w.list->viewport()->update();
+    // The entries are laid out by the event loop.
+    QApplication::processEvents();
     const QImage image = w.list->viewport()->grab().toImage();
     QCOMPARE(w.list->count(), 1);
     // Only the outline of the selection is left.

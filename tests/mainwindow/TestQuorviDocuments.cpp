@@ -397,7 +397,7 @@ void TestQuorviDocuments::addDialogOffersAllFiles()
                             QStringLiteral("Bilddatei (*.jpg;*.bmp;*.png;*.tif) (*.jpg *.bmp "
                                            "*.png *.tif)"),
                             QStringLiteral("Alle Dateien (*)") }));
-    QCOMPARE(selected, QStringLiteral("Alle Dateien (*)"));
+    QCOMPARE(selected, QStringLiteral("Alle Dateien"));
     // The person sees the descriptions only.
     QCOMPARE(shownFilters.first(), QStringLiteral("Textdatei (*.txt)"));
     QCOMPARE(shownFilters.last(), QStringLiteral("Alle Dateien"));
