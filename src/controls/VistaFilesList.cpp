@@ -325,6 +325,22 @@ void TVistaFilesList::focusOutEvent(QFocusEvent *event)
     viewport()->update();
 }
 
+bool TVistaFilesList::event(QEvent *event)
+{
+    // The list's own keys go before the window's shortcuts (Delete also deletes in the plan).
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (modifiers == Qt::NoModifier
+            && (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Return
+                || key->key() == Qt::Key_Enter)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QListWidget::event(event);
+}
+
 void TVistaFilesList::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {

@@ -66,6 +66,7 @@ private Q_SLOTS:
     void copyOut_data();
     void copyOut();
     void deleteAndClearUpdateTheCaption();
+    void keysOfTheListGoBeforeTheMenu();
     void scanRelistsWhenItSaved();
 
 private:
@@ -491,6 +492,28 @@ void TestQuorviDocuments::deleteAndClearUpdateTheCaption()
     QVERIFY(WriteBytes(anna + QStringLiteral("e.txt"), "e"));
     m_window->popDocuRefreshClick();
     QCOMPARE(Caption(), QStringLiteral("Dokumente (2)"));
+}
+
+void TestQuorviDocuments::keysOfTheListGoBeforeTheMenu()
+{
+    const QString anna = DocumentsOf(QStringLiteral("Anna"));
+    QVERIFY(QDir().mkpath(anna));
+    QVERIFY(WriteBytes(anna + QStringLiteral("a.txt"), "a"));
+    m_window = SignedIn(QStringLiteral("Anna"));
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    Child<TMainSideBar>(*m_window, "VSideBar_Right")->setItemIndex(TMainSideBar::DocumentsPage);
+    List()->setFocus();
+    List()->setItemIndex(0);
+    // The plan's "Löschen" has Delete as its shortcut; on the list the key deletes the document.
+    Child<QAction>(*m_window, "mEditDelete")->setEnabled(true);
+    ModalAnswers::queueButton(ModalAnswers::Button::Yes);
+    QTest::keyClick(List(), Qt::Key_Delete);
+    QCOMPARE(ModalAnswers::shownTexts(),
+             QStringList {
+                 QStringLiteral("Bestätigen: Soll die gewählte Datei wirklich gelöscht werden?") });
+    QVERIFY(!QFile::exists(anna + QStringLiteral("a.txt")));
+    QCOMPARE(Caption(), QStringLiteral("Dokumente (0)"));
 }
 
 void TestQuorviDocuments::scanRelistsWhenItSaved()
