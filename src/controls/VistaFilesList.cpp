@@ -108,6 +108,7 @@ void TVistaFilesList::setDirectory(const QString &path)
         FDirectory += QLatin1Char('/');
     clear();
     FIcons.clear();
+    FFileTypes.clear();
     if (FDirectory.isEmpty() || !QFileInfo(FDirectory).isDir()) {
         FDirectory.clear();
         Q_EMIT OnChange();
@@ -241,13 +242,14 @@ QImage TVistaFilesList::LargeIcon(const QString &path)
 
 QImage TVistaFilesList::CachedIcon(const QString &path) const
 {
-    const QString type = QMimeDatabase().mimeTypeForFile(path).name();
-    auto found = FIcons.constFind(type);
-    if (found != FIcons.constEnd())
-        return *found;
-    const QImage icon = LargeIcon(path);
-    FIcons.insert(type, icon);
-    return icon;
+    // Finding a file's type may read the file, so it is done once per listing.
+    auto type = FFileTypes.constFind(path);
+    if (type == FFileTypes.constEnd())
+        type = FFileTypes.insert(path, QMimeDatabase().mimeTypeForFile(path).name());
+    auto found = FIcons.constFind(*type);
+    if (found == FIcons.constEnd())
+        found = FIcons.insert(*type, LargeIcon(path));
+    return *found;
 }
 
 QColor TVistaFilesList::NameColor(bool selected)

@@ -86,5 +86,6 @@ private:
     QString FHint;
     QPointer<QMenu> FPopupMenu;
     FileOpener FFileOpener;
-    mutable QHash<QString, QImage> FIcons;
+    mutable QHash<QString, QImage> FIcons; // by file type
+    mutable QHash<QString, QString> FFileTypes; // by path
 };
