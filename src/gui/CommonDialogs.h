@@ -19,10 +19,9 @@ std::optional<QColor> ChooseColor(const QColor &initial);
 // filter in Qt form, e.g. "Excel-Tabelle (*.xls)". The caller asks before overwriting a file.
 std::optional<QString> GetSaveFileName(const QString &title, const QString &folder,
                                        const QString &fileName, const QString &filter);
-// selectedFilter: one of the filters, shown first.
 std::optional<QString> GetOpenFileName(const QString &title, const QString &folder,
                                        const QString &filter,
-                                       const QString &selectedFilter = QString());
+                                       const QString &selectedFilter = QString()); // shown first
 
 // Filters written as description and pattern pairs separated by "|", patterns separated by ";"
 // ("Bilddatei (*.jpg;*.png)|*.jpg;*.png|Alle Dateien|*.*"), in Qt's form: the description
