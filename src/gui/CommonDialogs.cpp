@@ -100,14 +100,33 @@ std::optional<QString> GetSaveFileNameOfType(const QString &title, const QString
 }
 
 std::optional<QString> GetOpenFileName(const QString &title, const QString &folder,
-                                       const QString &filter)
+                                       const QString &filter, const QString &selectedFilter)
 {
     bool answered = false;
     const auto scripted = scriptedText(title, folder, answered);
     if (answered)
         return scripted;
-    return nonEmpty(
-        QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter));
+    QString selected = selectedFilter;
+    // The descriptions name their patterns themselves.
+    return nonEmpty(QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder,
+                                                 filter, &selected,
+                                                 QFileDialog::HideNameFilterDetails));
+}
+
+QStringList FileFiltersFromPairs(const QString &pairs)
+{
+    const QStringList parts = pairs.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString &pattern : patterns) {
+            if (pattern == QLatin1String("*.*"))
+                pattern = QStringLiteral("*");
+        }
+        filters << parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' '))
+                + QLatin1Char(')');
+    }
+    return filters;
 }
 
 std::optional<QString> GetExistingFolder(const QString &title, bool allowNewFolder)

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -24,7 +25,13 @@ std::optional<QString> GetSaveFileNameOfType(const QString &title, const QString
                                              const QString &fileName, const QString &filter,
                                              int &type);
 std::optional<QString> GetOpenFileName(const QString &title, const QString &folder,
-                                       const QString &filter);
+                                       const QString &filter,
+                                       const QString &selectedFilter = QString()); // shown first
+
+// Filters written as description and pattern pairs separated by "|", patterns separated by ";"
+// ("Bilddatei (*.jpg;*.png)|*.jpg;*.png|Alle Dateien|*.*"), in Qt's form: the description
+// followed by the patterns in parentheses; "*.*" stands for every file, with or without a dot.
+QStringList FileFiltersFromPairs(const QString &pairs);
 std::optional<QString> GetExistingFolder(const QString &title, bool allowNewFolder = true);
 
 } // namespace CommonDialogs

@@ -3,16 +3,22 @@
 #include "controls/KorMenuDesigner.h"
 #include "controls/KorPinBoard.h"
 #include "controls/KorPopupMenu.h"
+#include "controls/VistaFilesList.h"
 #include "controls/VistaQuadButton.h"
+#include "data/DocumentFiles.h"
 #include "data/HolidayPicture.h"
+#include "data/StorageFolders.h"
 #include "data/TMonthPlan.h"
+#include "gui/CommonDialogs.h"
 #include "gui/DialogExec.h"
 #include "gui/MessageBoxes.h"
 #include "gui/NotifySound.h"
 #include "gui/ProgramIcons.h"
 #include "mainwindow/PinBoardUnit.h"
+#include "outputwindows/DesktopOpener.h"
 
 #include <QCursor>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QStackedWidget>
@@ -35,6 +41,88 @@ int SelectedLine(const TKorPinBoard *board)
 {
     const int index = board->ItemIndex();
     return index >= 0 && index < board->PinItems().size() ? index : -1;
+}
+
+QString DocumentsCaption(int files)
+{
+    return QStringLiteral("Dokumente (%1)").arg(files);
+}
+
+QString CopyFailedText()
+{
+    return QStringLiteral("Beim Kopieren der Datei sind Fehler aufgetreten!\n\n"
+                          "Mögliche Ursachen:\n"
+                          "- Fehlende Zugriffsrechte\n"
+                          "- Vorhandener Schreibschutz");
+}
+
+bool AskOverwrite(const QString &firstLine, const QString &name)
+{
+    PlayNotifySound();
+    return ShowStandardMessage(firstLine + QStringLiteral("\n\n\"") + name
+                                   + QStringLiteral("\"\n\nSoll die Datei überschrieben werden?"),
+                               StandardMessage::Confirmation)
+        == MessageResult::Yes;
+}
+
+// Copies a chosen file into the documents folder (ending with "/"), creating the folder when
+// needed. True when the file arrived.
+bool AddDocumentFile(const QString &documentsFolder)
+{
+    if (documentsFolder.isEmpty())
+        return false;
+    const QStringList filters = CommonDialogs::FileFiltersFromPairs(QStringLiteral(
+        "Textdatei (*.txt)|*.txt|Richtext-Format (*.rtf)|*.rtf|Word-Dokument (*.doc)|*.doc|"
+        "Excel-Tabelle (*.xls)|*.xls|Portable Document Format (*.pdf)|*.pdf|"
+        "Bilddatei (*.jpg;*.bmp;*.png;*.tif)|*.jpg;*.bmp;*.png;*.tif|Alle Dateien|*.*"));
+    const auto chosen = CommonDialogs::GetOpenFileName(
+        QStringLiteral("Dokument hinzufügen..."), GetSpecialFolderPath(CSIDL_PERSONAL),
+        filters.join(QStringLiteral(";;")), filters.value(6));
+    if (!chosen)
+        return false;
+    const QString name = QFileInfo(*chosen).fileName();
+    const QString target = documentsFolder + name;
+    if (QFileInfo::exists(target)
+        && !AskOverwrite(QStringLiteral("Die Datei ist bereits im Dokumente-Ordner vorhanden!"),
+                         name))
+        return false;
+    if (!QDir().mkpath(documentsFolder)) {
+        SystemBeep();
+        ShowStandardMessage(
+            QStringLiteral("Verzeichnis für Dokumente konnte nicht angelegt werden!"),
+            StandardMessage::Error);
+        return false;
+    }
+    // The old file goes only when the new one is complete; a file chosen from the documents
+    // folder itself stays as it is.
+    if (!CopyFileReplacing(*chosen, target)) {
+        SystemBeep();
+        ShowStandardMessage(CopyFailedText(), StandardMessage::Error);
+        return false;
+    }
+    return true;
+}
+
+// Copies the document of that name out of the documents folder into a folder the user chooses.
+void CopyDocumentTo(const QString &documentsFolder, const QString &name)
+{
+    const QString source = documentsFolder + name;
+    if (documentsFolder.isEmpty() || name.isEmpty() || !QFileInfo::exists(source))
+        return;
+    // The folder dialog has no text above its tree, so its title carries both lines.
+    const auto folder = CommonDialogs::GetExistingFolder(
+        QStringLiteral("Dokument kopieren nach... Bitte wählen Sie ein Zielverzeichnis."), true);
+    if (!folder)
+        return;
+    const QString target = JoinFolderAndName(*folder, name);
+    if (QFileInfo::exists(target)
+        && !AskOverwrite(QStringLiteral("Die Datei ist bereits im Zielverzeichnis vorhanden!"),
+                         name))
+        return;
+    if (!CopyFileReplacing(source, target)) {
+        SystemBeep();
+        ShowStandardMessage(CopyFailedText(), StandardMessage::Error);
+    }
 }
 
 } // namespace
@@ -62,8 +150,16 @@ TMainSideBar::TMainSideBar(TKorMenuDesigner *menuDesigner, QWidget *parent)
     ScrollBoxPinBoard->setFont(boardFont);
     ScrollBoxPinBoard->setAutoFocused(false);
 
-    VFilesListDocu = new QWidget;
+    VFilesListDocu = new TVistaFilesList;
     VFilesListDocu->setObjectName(QStringLiteral("VFilesListDocu"));
+    QPalette documentsPalette = VFilesListDocu->palette();
+    documentsPalette.setColor(QPalette::Base, QColor(0xE8, 0xEA, 0xEE));
+    VFilesListDocu->setPalette(documentsPalette);
+    QFont documentsFont(QStringLiteral("Arial"));
+    documentsFont.setPixelSize(12);
+    documentsFont.setWeight(QFont::Normal);
+    VFilesListDocu->setFont(documentsFont);
+    VFilesListDocu->setFileOpener(&DesktopOpener::OpenFile);
 
     PanelHolidays = new QWidget;
     PanelHolidays->setObjectName(QStringLiteral("PanelHolidays"));
@@ -108,6 +204,49 @@ TMainSideBar::TMainSideBar(TKorMenuDesigner *menuDesigner, QWidget *parent)
     // A note has no menu of its own, so a right-click on it opens the board's.
     ScrollBoxPinBoard->setPopupMenu(PopMenuPinBoard);
 
+    PopMenuDocu = new TKorPopupMenu(this);
+    PopMenuDocu->setObjectName(QStringLiteral("PopMenuDocu"));
+    PopMenuDocu->setMenuDesigner(menuDesigner);
+    auto docuItem = [this](const char *name, const QString &caption, const QString &hint,
+                           const QIcon &icon, void (TMainSideBar::*handler)()) {
+        QAction *action = PopMenuDocu->addAction(icon, caption);
+        action->setObjectName(QLatin1String(name));
+        action->setStatusTip(hint);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    popDocuFile = docuItem("popDocuFile", QStringLiteral("Dokument &hinzufügen..."),
+                           QStringLiteral("Eine vorhandene Datei importieren"),
+                           ProgramIcon(IconId::AddItem), &TMainSideBar::popDocuFileClick);
+    popDocuScan = docuItem("popDocuScan", QStringLiteral("Dokument vom &Scanner"),
+                           QStringLiteral("Seite einlesen und als Datei speichern"), QIcon(),
+                           &TMainSideBar::popDocuScanClick);
+    // Offered once the program has a scan dialog.
+    popDocuScan->setVisible(false);
+    PopMenuDocu->addSeparator();
+    popDocuRun = docuItem("popDocuRun", QStringLiteral("Ö&ffnen"),
+                          QStringLiteral("Gewähltes Dokument öffnen"), QIcon(),
+                          &TMainSideBar::popDocuRunClick);
+    popDocuCopy = docuItem("popDocuCopy", QStringLiteral("&Kopieren nach..."),
+                           QStringLiteral("In ein anderes Verzeichnis kopieren"),
+                           ProgramIcon(IconId::Copy), &TMainSideBar::popDocuCopyClick);
+    PopMenuDocu->addSeparator();
+    popDocuDelete = docuItem("popDocuDelete", QStringLiteral("&Entfernen"), QString(),
+                             ProgramIcon(IconId::RemoveItem), &TMainSideBar::popDocuDeleteClick);
+    popDocuClear = docuItem("popDocuClear", QStringLiteral("&Alle entfernen"), QString(),
+                            ProgramIcon(IconId::Delete), &TMainSideBar::popDocuClearClick);
+    PopMenuDocu->addSeparator();
+    popDocuRefresh = docuItem("popDocuRefresh", QStringLiteral("Akt&ualisieren"),
+                              QStringLiteral("Dokumente neu einlesen"), QIcon(),
+                              &TMainSideBar::popDocuRefreshClick);
+    PopMenuDocu->addSeparator();
+    popDocuExplore = docuItem("popDocuExplore", QStringLiteral("&Dokumente-Ordner"),
+                              QStringLiteral("Verzeichnis der Dokumente öffnen"), QIcon(),
+                              &TMainSideBar::popDocuExploreClick);
+    connect(PopMenuDocu, &QMenu::aboutToShow, this, &TMainSideBar::PopMenuDocuPopup);
+    VFilesListDocu->setPopupMenu(PopMenuDocu);
+    connect(VFilesListDocu, &TVistaFilesList::OnChange, this, &TMainSideBar::VFilesListDocuChange);
+
     connect(ScrollBoxPinBoard, &TKorPinBoard::OnChange, this,
             &TMainSideBar::ScrollBoxPinBoardChange);
     connect(ScrollBoxPinBoard, &TKorPinBoard::ItemDblClick, this,
@@ -127,8 +266,7 @@ TMainSideBar::TMainSideBar(TKorMenuDesigner *menuDesigner, QWidget *parent)
     connect(VButton_TabMenu, &TVistaQuadButton::OnClick, this, &TMainSideBar::VButton_TabMenuClick);
 
     connect(this, &TVistaQuadSideBar::OnChange, this, &TMainSideBar::VSideBar_RightChange);
-    // The documents list comes with its own page; until then it holds nothing.
-    RenameItem(DocumentsPage, QStringLiteral("Dokumente (0)"));
+    VFilesListDocuChange();
     VSideBar_RightResize();
     VSideBar_RightChange();
 }
@@ -149,7 +287,7 @@ void TMainSideBar::VSideBar_RightChange()
         SideBarPages->hide();
     }
     // Only a page with a menu shows the button that opens it.
-    VButton_TabMenu->setVisible(page == NotesPage);
+    VButton_TabMenu->setVisible(page == NotesPage || page == DocumentsPage);
     VButton_TabMenu->raise();
 }
 
@@ -164,6 +302,8 @@ void TMainSideBar::VButton_TabMenuClick()
 {
     if (ItemIndex() == NotesPage)
         PopMenuPinBoard->popup(QCursor::pos() + QPoint(0, 3));
+    else if (ItemIndex() == DocumentsPage)
+        PopMenuDocu->popup(QCursor::pos() + QPoint(0, 3));
 }
 
 void TMainSideBar::LoadPinBoard(const QString &userDataFolder)
@@ -295,6 +435,84 @@ void TMainSideBar::popPinBoardClearClick()
         != MessageResult::Yes)
         return;
     StoreLines({});
+}
+
+void TMainSideBar::LoadDocuments(const QString &userDocumentsFolder)
+{
+    FUserDocumentsFolder = userDocumentsFolder;
+    VFilesListDocu->setDirectory(userDocumentsFolder);
+}
+
+void TMainSideBar::SetScanCommand(ScanCommand command)
+{
+    FScanCommand = std::move(command);
+    popDocuScan->setVisible(bool(FScanCommand));
+}
+
+void TMainSideBar::VFilesListDocuChange()
+{
+    RenameItem(DocumentsPage, DocumentsCaption(VFilesListDocu->count()));
+}
+
+void TMainSideBar::PopMenuDocuPopup()
+{
+    const bool selected = VFilesListDocu->ItemIndex() >= 0;
+    const bool folder = !FUserDocumentsFolder.isEmpty() && QFileInfo(FUserDocumentsFolder).isDir();
+    popDocuFile->setEnabled(true);
+    popDocuScan->setEnabled(true);
+    popDocuRun->setEnabled(selected);
+    popDocuCopy->setEnabled(selected);
+    popDocuDelete->setEnabled(selected);
+    popDocuClear->setEnabled(VFilesListDocu->count() > 0);
+    popDocuRefresh->setEnabled(folder);
+    popDocuExplore->setEnabled(folder);
+}
+
+void TMainSideBar::popDocuFileClick()
+{
+    if (AddDocumentFile(FUserDocumentsFolder))
+        LoadDocuments(FUserDocumentsFolder);
+}
+
+void TMainSideBar::popDocuScanClick()
+{
+    if (FScanCommand && FScanCommand(window()))
+        LoadDocuments(FUserDocumentsFolder);
+}
+
+void TMainSideBar::popDocuRunClick()
+{
+    VFilesListDocu->DblClick();
+}
+
+void TMainSideBar::popDocuCopyClick()
+{
+    const int index = VFilesListDocu->ItemIndex();
+    if (index >= 0)
+        CopyDocumentTo(FUserDocumentsFolder, VFilesListDocu->Entries().at(index));
+}
+
+void TMainSideBar::popDocuDeleteClick()
+{
+    VFilesListDocu->FileDeleteProc();
+}
+
+void TMainSideBar::popDocuClearClick()
+{
+    VFilesListDocu->FilesClearProc();
+}
+
+void TMainSideBar::popDocuRefreshClick()
+{
+    // Also finds a folder that was missing at the last listing.
+    if (!FUserDocumentsFolder.isEmpty() && QFileInfo(FUserDocumentsFolder).isDir())
+        LoadDocuments(FUserDocumentsFolder);
+}
+
+void TMainSideBar::popDocuExploreClick()
+{
+    if (!FUserDocumentsFolder.isEmpty() && QFileInfo(FUserDocumentsFolder).isDir())
+        DesktopOpener::OpenFile(FUserDocumentsFolder);
 }
 
 void TMainSideBar::UpdateHolidayPicture(const TMonthPlan &plan)

@@ -3,6 +3,8 @@
 #include "controls/VistaQuadSideBar.h"
 #include "data/PinBoardFile.h"
 
+#include <functional>
+
 class QAction;
 class QLabel;
 class QStackedWidget;
@@ -10,6 +12,7 @@ class TKorMenuDesigner;
 class TKorPinBoard;
 class TKorPopupMenu;
 class TMonthPlan;
+class TVistaFilesList;
 class TVistaQuadButton;
 
 // The main window's right-hand side bar with its three pages: the signed-in user's notes, the
@@ -27,6 +30,12 @@ public:
     // Reads the notes of the user data folder (ending with "/"); empty before a sign-in.
     void LoadPinBoard(const QString &userDataFolder);
     void SavePinBoard();
+    // Lists the user's documents folder (ending with "/"); empty before a sign-in.
+    void LoadDocuments(const QString &userDocumentsFolder);
+    // Shows the scan dialog and tells whether it saved a file. The documents menu offers
+    // scanning once one is set.
+    using ScanCommand = std::function<bool(QWidget *parent)>;
+    void SetScanCommand(ScanCommand command);
     // The holidays among the plan's remarks.
     void UpdateHolidayPicture(const TMonthPlan &plan);
 
@@ -43,6 +52,18 @@ public:
     void popPinBoardDownClick();
     void popPinBoardClearClick();
 
+    // The documents list and its menu.
+    void VFilesListDocuChange();
+    void PopMenuDocuPopup();
+    void popDocuFileClick();
+    void popDocuScanClick();
+    void popDocuRunClick();
+    void popDocuCopyClick();
+    void popDocuDeleteClick();
+    void popDocuClearClick();
+    void popDocuRefreshClick();
+    void popDocuExploreClick();
+
 Q_SIGNALS:
     // The notes changed and were written (or could not be).
     void NotesChanged(int count);
@@ -56,7 +77,7 @@ private:
 
     QStackedWidget *SideBarPages = nullptr;
     TKorPinBoard *ScrollBoxPinBoard = nullptr;
-    QWidget *VFilesListDocu = nullptr;
+    TVistaFilesList *VFilesListDocu = nullptr;
     QWidget *PanelHolidays = nullptr;
     QLabel *ImageHolidays = nullptr;
     TVistaQuadButton *VButton_TabMenu = nullptr;
@@ -67,7 +88,18 @@ private:
     QAction *popPinBoardDown = nullptr;
     QAction *popPinBoardDelete = nullptr;
     QAction *popPinBoardClear = nullptr;
+    TKorPopupMenu *PopMenuDocu = nullptr;
+    QAction *popDocuFile = nullptr;
+    QAction *popDocuScan = nullptr;
+    QAction *popDocuRun = nullptr;
+    QAction *popDocuCopy = nullptr;
+    QAction *popDocuDelete = nullptr;
+    QAction *popDocuClear = nullptr;
+    QAction *popDocuRefresh = nullptr;
+    QAction *popDocuExplore = nullptr;
     // The notes file as last read: its encoding, and whether it may be written.
     PinBoardFile FPinBoardFile;
     QString FUserDataFolder;
+    QString FUserDocumentsFolder;
+    ScanCommand FScanCommand;
 };

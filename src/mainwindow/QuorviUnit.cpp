@@ -973,6 +973,7 @@ void TFormQuorvi::mPlanUserExecute()
         ShowMessageBox(settings.message(), MessageKind::Error);
     VSideBar_Right->setItemIndex(0);
     LoadPinBoard();
+    VSideBar_Right->LoadDocuments(VarUnit::UserDocumentsFolder);
     const Status folder = CreateUserDataFolder();
     if (!folder) {
         ShowMessageBox(folder.message(), MessageKind::Error);
@@ -1267,4 +1268,44 @@ void TFormQuorvi::popPinBoardDownClick()
 void TFormQuorvi::popPinBoardClearClick()
 {
     VSideBar_Right->popPinBoardClearClick();
+}
+void TFormQuorvi::VFilesListDocuChange()
+{
+    VSideBar_Right->VFilesListDocuChange();
+}
+void TFormQuorvi::PopMenuDocuPopup()
+{
+    VSideBar_Right->PopMenuDocuPopup();
+}
+void TFormQuorvi::popDocuFileClick()
+{
+    VSideBar_Right->popDocuFileClick();
+}
+void TFormQuorvi::popDocuScanClick()
+{
+    VSideBar_Right->popDocuScanClick();
+}
+void TFormQuorvi::popDocuRunClick()
+{
+    VSideBar_Right->popDocuRunClick();
+}
+void TFormQuorvi::popDocuCopyClick()
+{
+    VSideBar_Right->popDocuCopyClick();
+}
+void TFormQuorvi::popDocuDeleteClick()
+{
+    VSideBar_Right->popDocuDeleteClick();
+}
+void TFormQuorvi::popDocuClearClick()
+{
+    VSideBar_Right->popDocuClearClick();
+}
+void TFormQuorvi::popDocuRefreshClick()
+{
+    VSideBar_Right->popDocuRefreshClick();
+}
+void TFormQuorvi::popDocuExploreClick()
+{
+    VSideBar_Right->popDocuExploreClick();
 }

@@ -93,6 +93,16 @@ public:
     void popPinBoardUpClick();
     void popPinBoardDownClick();
     void popPinBoardClearClick();
+    void VFilesListDocuChange();
+    void PopMenuDocuPopup();
+    void popDocuFileClick();
+    void popDocuScanClick();
+    void popDocuRunClick();
+    void popDocuCopyClick();
+    void popDocuDeleteClick();
+    void popDocuClearClick();
+    void popDocuRefreshClick();
+    void popDocuExploreClick();
 
     // Command handlers.
     void mPlanUserExecute();

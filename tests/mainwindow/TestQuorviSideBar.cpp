@@ -151,7 +151,7 @@ void TestQuorviSideBar::pagesFollowTheSideBar_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<bool>("menuButton");
     QTest::newRow("Notizen") << 0 << true;
-    QTest::newRow("Dokumente") << 1 << false;
+    QTest::newRow("Dokumente") << 1 << true;
     QTest::newRow("Feiertage") << 2 << false;
 }
 
