@@ -1,5 +1,6 @@
 #include "DesktopDriver.h"
 #include "TestFiles.h"
+#include "TestPlans.h"
 #include "data/MonthPlan.h"
 #include "data/PlanFile.h"
 #include "data/TMonthPlan.h"
@@ -14,6 +15,7 @@
 
 using namespace Qt::StringLiterals;
 using TestFiles::ReadBytes;
+using TestPlans::PlanFileBytes;
 
 namespace {
 
@@ -21,17 +23,6 @@ bool WriteBytes(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(path.section(u'/', 0, -2));
     return TestFiles::WriteBytes(path, bytes);
-}
-
-QByteArray PlanBytes(const QString &planId, const QString &shiftOfDay5)
-{
-    TMonthPlan plan;
-    if (!BuildMonthRows(plan, planId, 0))
-        return {};
-    plan.setCell(ShiftColumn, 5, shiftOfDay5);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    return SaveMonthPlan(plan, buffer).ok() ? buffer.data() : QByteArray();
 }
 
 } // namespace
@@ -88,12 +79,12 @@ void TestBackupProcess::restoreEndsTheProgramAndTheNextStartShowsTheBackup()
     const QString data = home.filePath(u"Documents/Turvalo/Daten/"_s);
     const QString user = data + u"Anna/"_s;
     const QString stick = home.filePath(u"stick"_s);
-    const QByteArray current = PlanBytes(planId, u"Frühdienst"_s);
-    const QByteArray saved = PlanBytes(planId, u"Spätdienst"_s);
+    const QByteArray current = PlanFileBytes(planId, 5, u"Frühdienst"_s);
+    const QByteArray saved = PlanFileBytes(planId, 5, u"Spätdienst"_s);
     QVERIFY(!current.isEmpty() && !saved.isEmpty() && current != saved);
     QVERIFY(WriteBytes(data + u"user.dat"_s, "Anna\r\n"));
     QVERIFY(WriteBytes(user + PlanFileName(planId), current));
-    QVERIFY(WriteBytes(user + PlanFileName(otherId), PlanBytes(otherId, u"Nacht"_s)));
+    QVERIFY(WriteBytes(user + PlanFileName(otherId), PlanFileBytes(otherId, 5, u"Nacht"_s)));
     QVERIFY(WriteBytes(user + u"user.ini"_s,
                        "[BACKUP]\r\nPath=" + stick.toUtf8() + "\r\nName=Anna\r\n"));
     const QByteArray savedIni = "[LAND]\r\nRegion=4\r\n[BACKUP]\r\nPath=" + stick.toUtf8()

@@ -1,5 +1,6 @@
 #include "DesktopDriver.h"
 #include "TestFiles.h"
+#include "TestPlans.h"
 #include "data/MonthPlan.h"
 #include "data/PlanFile.h"
 #include "data/TMonthPlan.h"
@@ -13,21 +14,9 @@
 
 using TestFiles::ReadBytes;
 using TestFiles::WriteBytes;
+using TestPlans::PlanFileBytes;
 
-namespace {
-
-QByteArray PlanBytes(const QString &planId, const QString &shiftOfDay5)
-{
-    TMonthPlan plan;
-    if (!BuildMonthRows(plan, planId, 0))
-        return {};
-    plan.setCell(ShiftColumn, 5, shiftOfDay5);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    return SaveMonthPlan(plan, buffer).ok() ? buffer.data() : QByteArray();
-}
-
-} // namespace
+namespace { } // namespace
 
 // The real program under a private X server with a window manager, driven with xdotool as a
 // user would: a plan of the current month that was cut short must never be written over.
@@ -68,8 +57,8 @@ void TestDamagedPlanProcess::damagedPlanSurvivesSaveTabChangeAndClose()
     const QString data = home.filePath(QStringLiteral("Documents/Turvalo/Daten/"));
     QVERIFY(QDir().mkpath(data + QStringLiteral("Anna")));
     QVERIFY(WriteBytes(data + QStringLiteral("user.dat"), "Anna\r\n"));
-    const QByteArray other = PlanBytes(otherId, QStringLiteral("Spätdienst"));
-    const QByteArray whole = PlanBytes(damagedId, QString());
+    const QByteArray other = PlanFileBytes(otherId, 5, QStringLiteral("Spätdienst"));
+    const QByteArray whole = PlanFileBytes(damagedId);
     QVERIFY(!other.isEmpty() && !whole.isEmpty());
     const QByteArray damaged = whole.left(whole.size() / 2);
     const QString otherPath = data + QStringLiteral("Anna/") + PlanFileName(otherId);

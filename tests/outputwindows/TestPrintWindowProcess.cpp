@@ -1,5 +1,6 @@
 #include "DesktopDriver.h"
 #include "TestFiles.h"
+#include "TestPlans.h"
 #include "data/MonthPlan.h"
 #include "data/PlanFile.h"
 #include "data/TMonthPlan.h"
@@ -17,19 +18,9 @@
 #include <QTest>
 
 using TestFiles::WriteBytes;
+using TestPlans::PlanFileBytes;
 
 namespace {
-
-QByteArray PlanBytes(const QString &planId)
-{
-    TMonthPlan plan;
-    if (!BuildMonthRows(plan, planId, 0))
-        return {};
-    plan.setCell(ShiftColumn, 3, QStringLiteral("U"));
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    return SaveMonthPlan(plan, buffer).ok() ? buffer.data() : QByteArray();
-}
 
 QString RunTool(const QString &program, const QStringList &arguments)
 {
@@ -154,7 +145,8 @@ void TestPrintWindowProcess::previewFromTheMenuSavesAPdf()
     const QString data = home.filePath(QStringLiteral("Documents/Turvalo/Daten/"));
     QVERIFY(QDir().mkpath(data + QStringLiteral("Anna")));
     QVERIFY(WriteBytes(data + QStringLiteral("user.dat"), "Anna\r\n"));
-    QVERIFY(WriteBytes(data + QStringLiteral("Anna/") + PlanFileName(planId), PlanBytes(planId)));
+    QVERIFY(WriteBytes(data + QStringLiteral("Anna/") + PlanFileName(planId),
+                       PlanFileBytes(planId, 3, QStringLiteral("U"))));
 
     m_home = home.path();
     QProcess program;
