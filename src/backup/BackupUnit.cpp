@@ -30,17 +30,6 @@ namespace {
 
 const QString chooseFolderText = QStringLiteral("Verzeichnis wählen...");
 
-TVistaQuadButton *makeButton(QWidget *parent, const QString &name, const QString &caption,
-                             const QRect &geometry)
-{
-    auto *button = new TVistaQuadButton(parent);
-    button->setObjectName(name);
-    button->setCaption(caption);
-    button->setStyle(TVistaQuadButton::sSILVER);
-    button->setGeometry(geometry);
-    return button;
-}
-
 TKorFrameBox *makePage(QWidget *parent, const QString &name)
 {
     auto *page = new TKorFrameBox(parent);
@@ -141,8 +130,9 @@ TFormBackup::TFormBackup(QWidget *parent)
                                      "Unterverzeichnis erstellt."));
     EditBackupPath = makeEdit(PanelBackup, QStringLiteral("EditBackupPath"),
                               QStringLiteral("Verzeichnis für die Datensicherung:"), 96, true);
-    btnChangeBackupPath = makeButton(PanelBackup, QStringLiteral("btnChangeBackupPath"),
-                                     chooseFolderText, QRect(352, 95, 111, 23));
+    btnChangeBackupPath
+        = TVistaQuadButton::Create(PanelBackup, QStringLiteral("btnChangeBackupPath"),
+                                   QRect(352, 95, 111, 23), chooseFolderText);
     EditBackupName = makeEdit(PanelBackup, QStringLiteral("EditBackupName"),
                               QStringLiteral("Name der Datensicherung:"), 150, false);
     EditBackupName->setText(QStringLiteral("Benutzer"));
@@ -157,8 +147,9 @@ TFormBackup::TFormBackup(QWidget *parent)
                                      "alle vorhandenen Daten des aktuellen Benutzers ersetzt."));
     EditRestorePath = makeEdit(PanelRestore, QStringLiteral("EditRestorePath"),
                                QStringLiteral("Verzeichnis der gesicherten Daten:"), 96, true);
-    btnChangeRestorePath = makeButton(PanelRestore, QStringLiteral("btnChangeRestorePath"),
-                                      chooseFolderText, QRect(352, 95, 111, 23));
+    btnChangeRestorePath
+        = TVistaQuadButton::Create(PanelRestore, QStringLiteral("btnChangeRestorePath"),
+                                   QRect(352, 95, 111, 23), chooseFolderText);
 
     showTextAsHint(EditBackupPath);
     showTextAsHint(EditRestorePath);
@@ -170,13 +161,14 @@ TFormBackup::TFormBackup(QWidget *parent)
     PanelMenu->setLeftLine(false);
     PanelMenu->setRightLine(false);
     PanelMenu->setButtomLine(false);
-    btnHelp = makeButton(PanelMenu, QStringLiteral("btnHelp"), QString(), QRect(12, 9, 36, 27));
+    btnHelp = TVistaQuadButton::Create(PanelMenu, QStringLiteral("btnHelp"), QRect(12, 9, 36, 27),
+                                       QString());
     btnHelp->setPicIdle(ProgramPixmap(IconId::Help, 20).toImage());
     btnHelp->setToolTip(QStringLiteral("Hilfe"));
-    btnOK = makeButton(PanelMenu, QStringLiteral("btnOK"), QStringLiteral("OK"),
-                       QRect(306, 10, 85, 25));
-    btnCancel = makeButton(PanelMenu, QStringLiteral("btnCancel"), QStringLiteral("Abbrechen"),
-                           QRect(398, 10, 85, 25));
+    btnOK = TVistaQuadButton::Create(PanelMenu, QStringLiteral("btnOK"), QRect(306, 10, 85, 25),
+                                     QStringLiteral("OK"));
+    btnCancel = TVistaQuadButton::Create(PanelMenu, QStringLiteral("btnCancel"),
+                                         QRect(398, 10, 85, 25), QStringLiteral("Abbrechen"));
     btnCancel->setCancel(true);
 
     Timer1 = new QTimer(this);

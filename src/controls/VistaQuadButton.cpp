@@ -326,3 +326,14 @@ bool TVistaQuadButton::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+TVistaQuadButton *TVistaQuadButton::Create(QWidget *parent, const QString &name,
+                                           const QRect &geometry, const QString &caption)
+{
+    auto *button = new TVistaQuadButton(parent);
+    button->setObjectName(name);
+    button->setCaption(caption);
+    button->setStyle(sSILVER);
+    button->setGeometry(geometry);
+    return button;
+}

@@ -19,6 +19,10 @@ public:
     };
     enum TButtonState { bsNormal, bsHover, bsPressed, bsDisabled };
     static TStateColors StateColors(TButtonStyle style, TButtonState state);
+
+    // A silver button as the dialogs place them: named, captioned (or not) and at a fixed place.
+    static TVistaQuadButton *Create(QWidget *parent, const QString &name, const QRect &geometry,
+                                    const QString &caption = QString());
     static QColor FocusFrameColor(TButtonStyle style);
     static QColor TextColor(TButtonStyle style, bool enabled);
 

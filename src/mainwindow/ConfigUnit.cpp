@@ -74,17 +74,6 @@ void TConfigColorSwatch::mouseReleaseEvent(QMouseEvent *event)
 
 namespace {
 
-TVistaQuadButton *makeButton(QWidget *parent, const QString &name, const QString &caption,
-                             const QRect &geometry)
-{
-    auto *button = new TVistaQuadButton(parent);
-    button->setObjectName(name);
-    button->setCaption(caption);
-    button->setStyle(TVistaQuadButton::sSILVER);
-    button->setGeometry(geometry);
-    return button;
-}
-
 TKorFrameBox *makePage(QWidget *parent, const QString &name)
 {
     auto *page = new TKorFrameBox(parent);
@@ -183,8 +172,8 @@ TFormConfig::TFormConfig(QWidget *parent)
                 [this, row] { SwatchMouseLeave(row); });
         connect(swatch, &TConfigColorSwatch::MouseUp, this, [this, row] { SwatchMouseUp(row); });
     }
-    btnResetColors = makeButton(PanelTab1, QStringLiteral("btnResetColors"),
-                                QStringLiteral("Standard"), QRect(12, 140, 90, 24));
+    btnResetColors = TVistaQuadButton::Create(PanelTab1, QStringLiteral("btnResetColors"),
+                                              QRect(12, 140, 90, 24), QStringLiteral("Standard"));
     btnResetColors->setToolTip(QStringLiteral("Standardfarben setzen"));
     connect(btnResetColors, &TVistaQuadButton::OnClick, this, &TFormConfig::btnResetColorsClick);
 
@@ -218,14 +207,15 @@ TFormConfig::TFormConfig(QWidget *parent)
                                         QStringLiteral("Stundennachweis mit Bemerkungen"), 104);
     CheckBoxProofRemarks->setToolTip(QStringLiteral("Spalte Bemerkung im Stundennachweis"));
 
-    btnOK = makeButton(this, QStringLiteral("btnOK"), QStringLiteral("OK"), QRect(318, 32, 76, 24));
+    btnOK = TVistaQuadButton::Create(this, QStringLiteral("btnOK"), QRect(318, 32, 76, 24),
+                                     QStringLiteral("OK"));
     connect(btnOK, &TVistaQuadButton::OnClick, this, &TFormConfig::btnOKClick);
-    btnCancel = makeButton(this, QStringLiteral("btnCancel"), QStringLiteral("Abbrechen"),
-                           QRect(318, 62, 76, 24));
+    btnCancel = TVistaQuadButton::Create(this, QStringLiteral("btnCancel"), QRect(318, 62, 76, 24),
+                                         QStringLiteral("Abbrechen"));
     btnCancel->setCancel(true);
     connect(btnCancel, &TVistaQuadButton::OnClick, this, &TFormConfig::btnCancelClick);
-    btnHelp = makeButton(this, QStringLiteral("btnHelp"), QStringLiteral("Hilfe"),
-                         QRect(318, 185, 76, 24));
+    btnHelp = TVistaQuadButton::Create(this, QStringLiteral("btnHelp"), QRect(318, 185, 76, 24),
+                                       QStringLiteral("Hilfe"));
     btnHelp->setToolTip(QStringLiteral("Hilfe"));
     btnHelp->setPicIdle(ProgramPixmap(IconId::Help, 16).toImage());
     connect(btnHelp, &TVistaQuadButton::OnClick, this, &TFormConfig::btnHelpClick);

@@ -17,19 +17,10 @@
 
 namespace {
 
-TVistaQuadButton *makeButton(QWidget *parent, const QString &name, const QRect &geometry)
-{
-    auto *button = new TVistaQuadButton(parent);
-    button->setObjectName(name);
-    button->setStyle(TVistaQuadButton::sSILVER);
-    button->setGeometry(geometry);
-    return button;
-}
-
 TVistaQuadButton *makePictureButton(QWidget *parent, const QString &name, IconId icon, int iconSize,
                                     const QString &hint, const QRect &geometry)
 {
-    TVistaQuadButton *button = makeButton(parent, name, geometry);
+    TVistaQuadButton *button = TVistaQuadButton::Create(parent, name, geometry);
     button->setPicIdle(ProgramPixmap(icon, iconSize).toImage());
     button->setToolTip(hint);
     return button;
@@ -90,9 +81,9 @@ TFormNew::TFormNew(QWidget *parent)
 
     btnHelp = makePictureButton(this, QStringLiteral("btnHelp"), IconId::Help, 20,
                                 QStringLiteral("Hilfe"), { 12, 158, 36, 27 });
-    btnOK = makeButton(this, QStringLiteral("btnOK"), { 188, 160, 85, 25 });
+    btnOK = TVistaQuadButton::Create(this, QStringLiteral("btnOK"), { 188, 160, 85, 25 });
     btnOK->setCaption(QStringLiteral("OK"));
-    btnCancel = makeButton(this, QStringLiteral("btnCancel"), { 280, 160, 85, 25 });
+    btnCancel = TVistaQuadButton::Create(this, QStringLiteral("btnCancel"), { 280, 160, 85, 25 });
     btnCancel->setCaption(QStringLiteral("Abbrechen"));
     btnCancel->setCancel(true);
 

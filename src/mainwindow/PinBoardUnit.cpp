@@ -17,15 +17,6 @@
 
 namespace {
 
-TVistaQuadButton *makeButton(QWidget *parent, const QString &name, const QRect &geometry)
-{
-    auto *button = new TVistaQuadButton(parent);
-    button->setObjectName(name);
-    button->setStyle(TVistaQuadButton::sSILVER);
-    button->setGeometry(geometry);
-    return button;
-}
-
 bool isLineBreak(QChar ch)
 {
     return ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator || ch == QLatin1Char('\n');
@@ -71,12 +62,12 @@ TFormPinBoard::TFormPinBoard(QWidget *parent)
     KorLinkLabel_Color->setObjectName(QStringLiteral("KorLinkLabel_Color"));
     KorLinkLabel_Color->setGeometry(214, 99, 108, 16);
 
-    btnOK = makeButton(this, QStringLiteral("btnOK"), { 242, 145, 80, 25 });
+    btnOK = TVistaQuadButton::Create(this, QStringLiteral("btnOK"), { 242, 145, 80, 25 });
     btnOK->setCaption(QStringLiteral("OK"));
-    btnCancel = makeButton(this, QStringLiteral("btnCancel"), { 242, 177, 80, 25 });
+    btnCancel = TVistaQuadButton::Create(this, QStringLiteral("btnCancel"), { 242, 177, 80, 25 });
     btnCancel->setCaption(QStringLiteral("Abbrechen"));
     btnCancel->setCancel(true);
-    btnHelp = makeButton(this, QStringLiteral("btnHelp"), { 212, 177, 25, 25 });
+    btnHelp = TVistaQuadButton::Create(this, QStringLiteral("btnHelp"), { 212, 177, 25, 25 });
     btnHelp->setPicIdle(ProgramPixmap(IconId::Help, 16).toImage());
     btnHelp->setToolTip(QStringLiteral("Hilfe"));
 

@@ -20,19 +20,10 @@ namespace {
 
 const QString NameCaption = QStringLiteral("Name:");
 
-TVistaQuadButton *makeButton(QWidget *parent, const QString &name, const QRect &geometry)
-{
-    auto *button = new TVistaQuadButton(parent);
-    button->setObjectName(name);
-    button->setStyle(TVistaQuadButton::sSILVER);
-    button->setGeometry(geometry);
-    return button;
-}
-
 TVistaQuadButton *makePictureButton(QWidget *parent, const QString &name, IconId icon,
                                     const QString &hint, const QRect &geometry)
 {
-    TVistaQuadButton *button = makeButton(parent, name, geometry);
+    TVistaQuadButton *button = TVistaQuadButton::Create(parent, name, geometry);
     button->setPicIdle(ProgramPixmap(icon, 24).toImage());
     button->setToolTip(hint);
     return button;
@@ -81,9 +72,9 @@ TFormUser::TFormUser(QWidget *parent)
                                   QStringLiteral("Benutzer entfernen"), { 268, 45, 40, 32 });
     btnHelp = makePictureButton(this, QStringLiteral("btnHelp"), IconId::Help,
                                 QStringLiteral("Hilfe"), { 313, 45, 40, 32 });
-    btnOK = makeButton(this, QStringLiteral("btnOK"), { 268, 184, 85, 25 });
+    btnOK = TVistaQuadButton::Create(this, QStringLiteral("btnOK"), { 268, 184, 85, 25 });
     btnOK->setCaption(QStringLiteral("OK"));
-    btnCancel = makeButton(this, QStringLiteral("btnCancel"), { 268, 216, 85, 25 });
+    btnCancel = TVistaQuadButton::Create(this, QStringLiteral("btnCancel"), { 268, 216, 85, 25 });
     btnCancel->setCaption(QStringLiteral("Abbrechen"));
     btnCancel->setCancel(true);
 

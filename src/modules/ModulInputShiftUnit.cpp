@@ -26,17 +26,6 @@ const QString TFormModulInputShift::WorkTimeMessage
 
 namespace {
 
-TVistaQuadButton *makeButton(QWidget *parent, const QString &name, const QString &caption,
-                             const QRect &geometry)
-{
-    auto *button = new TVistaQuadButton(parent);
-    button->setObjectName(name);
-    button->setCaption(caption);
-    button->setStyle(TVistaQuadButton::sSILVER);
-    button->setGeometry(geometry);
-    return button;
-}
-
 TKorMaskEdit *makeMaskEdit(QWidget *parent, const QString &name, const QString &mask,
                            const QRect &geometry)
 {
@@ -89,12 +78,14 @@ TFormModulInputShift::TFormModulInputShift(QWidget *parent)
     VCheckBoxAutoHours->setCheckSymbol(TVistaQuadCheckBox::sCross);
     VCheckBoxAutoHours->move(12, 60);
 
-    btnHelp = makeButton(this, QStringLiteral("btnHelp"), QString(), QRect(12, 94, 26, 24));
+    btnHelp = TVistaQuadButton::Create(this, QStringLiteral("btnHelp"), QRect(12, 94, 26, 24),
+                                       QString());
     btnHelp->setToolTip(QStringLiteral("Hilfe"));
     btnHelp->setPicIdle(ProgramPixmap(IconId::Help, 16).toImage());
-    btnOK = makeButton(this, QStringLiteral("btnOK"), QStringLiteral("OK"), QRect(204, 94, 76, 24));
-    btnCancel = makeButton(this, QStringLiteral("btnCancel"), QStringLiteral("Abbrechen"),
-                           QRect(288, 94, 76, 24));
+    btnOK = TVistaQuadButton::Create(this, QStringLiteral("btnOK"), QRect(204, 94, 76, 24),
+                                     QStringLiteral("OK"));
+    btnCancel = TVistaQuadButton::Create(this, QStringLiteral("btnCancel"), QRect(288, 94, 76, 24),
+                                         QStringLiteral("Abbrechen"));
     btnCancel->setCancel(true);
 
     Timer1 = new QTimer(this);

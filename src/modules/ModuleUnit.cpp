@@ -29,13 +29,9 @@ namespace {
 TVistaQuadButton *makeButton(QWidget *parent, const QString &name, const QString &caption,
                              const QString &hint, IconId icon, const QRect &geometry)
 {
-    auto *button = new TVistaQuadButton(parent);
-    button->setObjectName(name);
-    button->setCaption(caption);
-    button->setStyle(TVistaQuadButton::sSILVER);
+    auto *button = TVistaQuadButton::Create(parent, name, geometry, caption);
     button->setToolTip(hint);
     button->setPicIdle(ProgramPixmap(icon, 16).toImage());
-    button->setGeometry(geometry);
     return button;
 }
 
