@@ -1059,50 +1059,37 @@ void TFormQuorvi::mExportWordExecute()
     ExportPlanToRtfCommand({ GridPlan(), VarUnit::CurrentPlan, VarUnit::CurrentUser });
 }
 
-namespace {
-
-// The print window for one layout about the open plan.
-void ShowPrintCommand(int layout, const TMonthPlan &plan, const QString &planCaption,
-                      const QString &userCaption, QWidget *parent)
-{
-    PrintRequest request;
-    request.PrintIndex = layout;
-    request.PrintTitle = PrintTitleFor(layout, VarUnit::CurrentPlan, planCaption);
-    request.PrintUser = userCaption;
-    request.Plan = plan;
-    request.PlanId = VarUnit::CurrentPlan;
-    request.SetUserSettings(VarUnit::UserSettings);
-    request.UserDataFolder = VarUnit::UserDataFolder;
-    ShowPrintWindow(request, PrintNameFor(layout, VarUnit::CurrentPlan), parent);
-}
-
-} // namespace
-
-void TFormQuorvi::mPlanPrintExecute()
+void TFormQuorvi::ShowPrintCommand(int layout)
 {
     if (!SaveIfModified())
         return;
-    ShowPrintCommand(PrintRequest::PlanPage, GridPlan(), CapPlan->Caption(), CapUser->Caption(),
-                     this);
+    const QString &planId = FSession->planId();
+    PrintRequest request;
+    request.PrintIndex = layout;
+    request.PrintTitle
+        = PrintTitleFor(layout, planId, QStringLiteral("Dienstplan für ") + PlanCaption(planId));
+    request.PrintUser = VarUnit::CurrentUser;
+    request.Plan = FSession->plan();
+    request.PlanId = planId;
+    request.SetUserSettings(VarUnit::UserSettings);
+    request.UserDataFolder = VarUnit::UserDataFolder;
+    ShowPrintWindow(request, PrintNameFor(layout, planId), this);
+}
+
+void TFormQuorvi::mPlanPrintExecute()
+{
+    ShowPrintCommand(PrintRequest::PlanPage);
 }
 
 void TFormQuorvi::mProofExecute()
 {
-    if (!SaveIfModified())
-        return;
-    ShowPrintCommand(PrintRequest::HoursProof, GridPlan(), CapPlan->Caption(), CapUser->Caption(),
-                     this);
+    ShowPrintCommand(PrintRequest::HoursProof);
 }
 
 void TFormQuorvi::mYearPlanExecute()
 {
-    if (!SaveIfModified())
-        return;
-    ShowPrintCommand(PrintRequest::YearOverview, GridPlan(), CapPlan->Caption(), CapUser->Caption(),
-                     this);
+    ShowPrintCommand(PrintRequest::YearOverview);
 }
-
-// The commands of windows that are not built yet do nothing.
 
 void TFormQuorvi::mContactsExecute()
 {

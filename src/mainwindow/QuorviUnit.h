@@ -225,6 +225,8 @@ private:
     void SessionPlanReplaced();
     // Grid colours, region, holidays and counts follow the user's settings.
     void UserSettingsChanged();
+    // Saves pending changes and opens the print window with one layout of the open plan.
+    void ShowPrintCommand(int layout);
     friend class LoadMessageScope;
 
     PlanSession *FSession = nullptr;
