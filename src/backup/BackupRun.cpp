@@ -131,19 +131,32 @@ QString BackupResultMessage(const TBackupOutcome &outcome)
     return text;
 }
 
+namespace {
+
+// A folder and itself, or one inside the other, cannot be copied one into the other.
+BackupResult FolderRelationResult(const QString &first, const QString &second)
+{
+    switch (CompareFolders(first, second)) {
+    case FolderRelation::Same:
+        return BackupResult::SameFolder;
+    case FolderRelation::Nested:
+        return BackupResult::NestedFolder;
+    case FolderRelation::Apart:
+        break;
+    }
+    return BackupResult::Success;
+}
+
+} // namespace
+
 TBackupOutcome RunBackup(const QString &dataFolder, const QString &backupFolder,
                          const TBackupFileOps &ops)
 {
     if (dataFolder.isEmpty())
         return { BackupResult::DataFolderMissing, {} };
-    switch (CompareFolders(dataFolder, backupFolder)) {
-    case FolderRelation::Same:
-        return { BackupResult::SameFolder, {} };
-    case FolderRelation::Nested:
-        return { BackupResult::NestedFolder, {} };
-    case FolderRelation::Apart:
-        break;
-    }
+    if (const BackupResult refused = FolderRelationResult(dataFolder, backupFolder);
+        refused != BackupResult::Success)
+        return { refused, {} };
     // Checked before anything is touched: a backup of nothing must not replace a good one.
     if (!QFileInfo(dataFolder).isDir())
         return { BackupResult::DataFolderMissing, {} };
@@ -176,14 +189,9 @@ TBackupOutcome RunRestore(const QString &restoreFolder, const QString &dataFolde
         return { BackupResult::BackupFolderMissing, {} };
     if (dataFolder.isEmpty())
         return { BackupResult::RestoreFailed, {} };
-    switch (CompareFolders(restoreFolder, dataFolder)) {
-    case FolderRelation::Same:
-        return { BackupResult::SameFolder, {} };
-    case FolderRelation::Nested:
-        return { BackupResult::NestedFolder, {} };
-    case FolderRelation::Apart:
-        break;
-    }
+    if (const BackupResult refused = FolderRelationResult(restoreFolder, dataFolder);
+        refused != BackupResult::Success)
+        return { refused, {} };
     // The data folder is never created here: a missing one means a wrong user or a lost medium.
     if (!QFileInfo(dataFolder).isDir())
         return { BackupResult::RestoreFailed, {} };
