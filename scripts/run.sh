@@ -3,4 +3,4 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/build.sh" -DTURVALO_BUILD_TESTS=OFF
-exec "${BUILD_DIR:-$top/build}/src/app/Turvalo"
+exec "${BUILD_DIR:-$top/build}/src/app/turvalo"

@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/SingleInstance.h"
 #include "controls/ControlFonts.h"
 #include "controls/KorHintWindow.h"
@@ -11,10 +12,25 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    // "--help" and "--version" answer without a window, so also without a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLineRequest request = ReadCommandLine(arguments, QStringLiteral(TURVALO_VERSION));
+    if (request.action == CommandLineRequest::Action::Exit) {
+        std::fputs(request.standardOutput.toLocal8Bit().constData(), stdout);
+        std::fputs(request.errorOutput.toLocal8Bit().constData(), stderr);
+        return request.exitCode;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Turvalo"));
+    QApplication::setApplicationVersion(QStringLiteral(TURVALO_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("turvalo"));
 
     SingleInstance instance(QStringLiteral("Turvalo"));
     if (!instance.tryAcquire()) {

@@ -57,10 +57,19 @@ QString ExcludeTrailingPathDelimiter(const QString &path)
 Status PrepareProgramFolder(const QString &executableFolder)
 {
     VarUnit::ProgramFolder = IncludeTrailingPathDelimiter(executableFolder);
-    VarUnit::HelpFile = VarUnit::ProgramFolder + QStringLiteral("Quorvi.html");
-    if (!QFileInfo(VarUnit::HelpFile).isFile())
-        return Status::failure(QStringLiteral("Die Hilfedatei wurde nicht gefunden!"));
-    return Status::success();
+    // In the build tree the help lies beside the executable; installed, it lies in the shared
+    // data folder next to bin.
+    const QString besideProgram = VarUnit::ProgramFolder + QStringLiteral("Quorvi.html");
+    const QString installed
+        = QDir::cleanPath(VarUnit::ProgramFolder + QStringLiteral("../share/turvalo/Quorvi.html"));
+    for (const QString &candidate : { besideProgram, installed }) {
+        if (QFileInfo(candidate).isFile()) {
+            VarUnit::HelpFile = candidate;
+            return Status::success();
+        }
+    }
+    VarUnit::HelpFile = besideProgram;
+    return Status::failure(QStringLiteral("Die Hilfedatei wurde nicht gefunden!"));
 }
 
 Status PrepareDataFolders(const QString &appDataFolder, const QString &documentsFolder)

@@ -20,8 +20,8 @@ QString ExcludeTrailingPathDelimiter(const QString &path);
 
 // Folder preparation at start, each step setting its VarUnit values.
 //
-// Sets ProgramFolder and HelpFile. A failure only tells that the help file is missing; start-up
-// goes on.
+// Sets ProgramFolder and HelpFile: the help beside the executable, else in ../share/turvalo
+// (the installed layout). A failure only tells that the help file is missing; start-up goes on.
 Status PrepareProgramFolder(const QString &executableFolder);
 // Sets ProgramDataFolder, DataFolder, DocumentsFolder and MainIniFile below the two given
 // special folders (empty ones make them relative to the working folder) and creates the three

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QPointer>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -22,6 +24,9 @@ HelpWindow::HelpWindow(const QString &helpFile, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
     resize(720, 560);
+    // A link within the page moves only the history, not the source document.
+    connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpWindow::updateCaption);
+    connect(m_browser, &QTextBrowser::historyChanged, this, &HelpWindow::updateCaption);
 }
 
 void HelpWindow::showTopic(int topic)
@@ -30,11 +35,33 @@ void HelpWindow::showTopic(int topic)
     url.setFragment(QString::number(topic));
     m_browser->setSource(url);
     m_browser->scrollToAnchor(QString::number(topic));
+    updateCaption();
 }
 
 QString HelpWindow::currentAnchor() const
 {
     return m_browser->source().fragment();
+}
+
+QString HelpWindow::sectionTitle(const QString &anchor) const
+{
+    if (anchor.isEmpty())
+        return {};
+    const QTextDocument *document = m_browser->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().anchorNames().contains(anchor))
+                return block.text().trimmed();
+        }
+    }
+    return {};
+}
+
+void HelpWindow::updateCaption()
+{
+    const QString title = sectionTitle(currentAnchor());
+    setWindowTitle(title.isEmpty() ? QStringLiteral("Turvalo – Hilfe")
+                                   : QStringLiteral("Turvalo – Hilfe: ") + title);
 }
 
 void ShowHelpTopic(int topic)
@@ -56,8 +83,9 @@ void ShowHelpTopic(int topic)
         window = new HelpWindow(VarUnit::HelpFile, owner);
         window->setAttribute(Qt::WA_DeleteOnClose);
     }
-    window->showTopic(topic);
+    // Shown first, so the page is laid out at the window's width before it scrolls.
     window->show();
+    window->showTopic(topic);
     window->raise();
     window->activateWindow();
 }

@@ -14,13 +14,19 @@ public:
 
     void showTopic(int topic);
     QString currentAnchor() const;
+    // The heading of the section that carries this anchor, or empty.
+    QString sectionTitle(const QString &anchor) const;
 
 private:
+    // The caption names the section shown, also after a link to another one was followed.
+    void updateCaption();
+
     QTextBrowser *m_browser;
     QString m_helpFile;
 };
 
 // Opens the help file (VarUnit::HelpFile) at a topic: 1000 main window, 1001 users, 1002 new
 // plan, 1004 text modules, 1005 print preview, 1006 contacts, 1010 settings, 1013 scan,
-// 1014 backup, 1015 note editor. A missing help file is reported to the user.
+// 1014 backup, 1015 note editor; every number has its section in the help file. A missing help
+// file is reported to the user.
 void ShowHelpTopic(int topic);

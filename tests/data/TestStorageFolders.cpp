@@ -104,6 +104,16 @@ void TestStorageFolders::helpFile()
     QVERIFY(!PrepareProgramFolder(program + u"/"_s));
     QVERIFY(QDir().rmdir(program + u"/Quorvi.html"_s));
 
+    // Installed layout: bin/ beside share/turvalo/.
+    const QString shared = m_home->filePath(u"share/turvalo"_s);
+    QVERIFY(QDir().mkpath(shared));
+    QVERIFY(makeFile(shared + u"/Quorvi.html"_s));
+    status = PrepareProgramFolder(program);
+    QVERIFY2(status.ok(), qPrintable(status.message()));
+    QCOMPARE(VarUnit::ProgramFolder, program + u"/"_s);
+    QCOMPARE(VarUnit::HelpFile, shared + u"/Quorvi.html"_s);
+
+    // The copy beside the executable (the build tree) comes first.
     QVERIFY(makeFile(program + u"/Quorvi.html"_s));
     status = PrepareProgramFolder(program + u"/"_s);
     QVERIFY2(status.ok(), qPrintable(status.message()));

@@ -14,9 +14,15 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+
+using namespace Qt::StringLiterals;
 
 class TestWindowHelpers : public QObject
 {
@@ -27,6 +33,7 @@ private Q_SLOTS:
     void messageCaptionsAndAnswers_data();
     void messageCaptionsAndAnswers();
     void helpOpensAtTopic();
+    void helpScrollsToTheSectionAndFollowsLinks();
     void missingHelpFileIsReported();
     void helpHasSectionForEveryTopicInUse();
     void noCalculatorIsReported();
@@ -87,8 +94,41 @@ void TestWindowHelpers::helpOpensAtTopic()
     QCOMPARE(window->currentAnchor(), QStringLiteral("1001"));
     QVERIFY(window->findChild<QTextBrowser *>()->toPlainText().contains(
         QStringLiteral("Benutzerverwaltung")));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Turvalo – Hilfe: Benutzerverwaltung"));
     window->close();
     QVERIFY(ModalAnswers::shownTexts().isEmpty());
+}
+
+void TestWindowHelpers::helpScrollsToTheSectionAndFollowsLinks()
+{
+    VarUnit::HelpFile = QStringLiteral(TURVALO_SOURCE_DIR "/help/Quorvi.html");
+    ShowHelpTopic(1014);
+    auto *window = qobject_cast<HelpWindow *>(QApplication::topLevelWidgets().constLast());
+    QVERIFY(window);
+    auto *browser = window->findChild<QTextBrowser *>();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY(browser->verticalScrollBar()->value() > 0);
+    // The section's heading stands at the top of the view.
+    QTextBlock heading = browser->document()->begin();
+    while (heading.isValid() && heading.text() != window->sectionTitle(u"1014"_s))
+        heading = heading.next();
+    QVERIFY(heading.isValid());
+    QTextCursor headingCursor(heading);
+    QVERIFY(qAbs(browser->cursorRect(headingCursor).top()) < 40);
+    QVERIFY(window->windowTitle().endsWith(u"Datensicherung"_s));
+
+    // A click on the contents' entry of the note editor jumps to that section.
+    browser->verticalScrollBar()->setValue(0);
+    QTextCursor link = browser->document()->find(u"Notizen"_s);
+    QVERIFY(!link.isNull());
+    QVERIFY(link.charFormat().isAnchor());
+    QCOMPARE(link.charFormat().anchorHref(), u"#1015"_s);
+    link.setPosition(link.selectionStart() + 2);
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, browser->cursorRect(link).center());
+    QTRY_COMPARE(window->currentAnchor(), u"1015"_s);
+    QVERIFY(browser->verticalScrollBar()->value() > 0);
+    QCOMPARE(window->windowTitle(), u"Turvalo – Hilfe: "_s + window->sectionTitle(u"1015"_s));
+    window->close();
 }
 
 void TestWindowHelpers::missingHelpFileIsReported()
@@ -107,32 +147,53 @@ void TestWindowHelpers::helpHasSectionForEveryTopicInUse()
     QVERIFY(help.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(help.readAll());
 
-    static const QRegularExpression call(QStringLiteral("ShowHelpTopic\\((\\d+)\\)"));
+    // Every topic number the program opens, whether written into the call or kept in a
+    // constant named for it.
+    static const QRegularExpression number(QStringLiteral("\\b(1\\d\\d\\d)\\b"));
     QSet<QString> topics;
-    QDirIterator sources(QStringLiteral(TURVALO_SOURCE_DIR "/src"), { QStringLiteral("*.cpp") },
-                         QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator sources(QStringLiteral(TURVALO_SOURCE_DIR "/src"),
+                         { QStringLiteral("*.cpp"), QStringLiteral("*.h") }, QDir::Files,
+                         QDirIterator::Subdirectories);
     while (sources.hasNext()) {
         QFile source(sources.next());
         QVERIFY(source.open(QIODevice::ReadOnly));
-        const QString code = QString::fromUtf8(source.readAll());
-        for (auto it = call.globalMatch(code); it.hasNext();)
-            topics.insert(it.next().captured(1));
+        const QStringList lines = QString::fromUtf8(source.readAll()).split(u'\n');
+        for (const QString &line : lines) {
+            if (!line.contains(QStringLiteral("HelpTopic")) || line.trimmed().startsWith(u'/'))
+                continue;
+            for (auto it = number.globalMatch(line); it.hasNext();)
+                topics.insert(it.next().captured(1));
+        }
     }
-    QVERIFY(topics.contains(QStringLiteral("1000")));
+    for (const char *known :
+         { "1000", "1001", "1002", "1004", "1005", "1006", "1010", "1014", "1015" })
+        QVERIFY2(topics.contains(QLatin1String(known)), known);
 
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    const qsizetype firstSection = html.indexOf(QStringLiteral("<h2"));
+    QVERIFY(firstSection > 0);
+    const QString contents = html.left(firstSection);
     for (const QString &topic : std::as_const(topics)) {
         const QString anchor = QStringLiteral("id=\"") + topic + QLatin1Char('"');
         const qsizetype start = html.indexOf(anchor);
-        QVERIFY2(start >= 0, qPrintable(topic));
-        const qsizetype next = html.indexOf(QStringLiteral("id=\""), start + anchor.size());
+        QVERIFY2(start >= 0, qPrintable(u"no section for help topic "_s + topic));
+        QVERIFY2(contents.contains(QStringLiteral("href=\"#") + topic + QLatin1Char('"')),
+                 qPrintable(u"the contents do not name help topic "_s + topic));
+        const qsizetype next = html.indexOf(QStringLiteral("<h2"), start + anchor.size());
         QString section = html.mid(start, next < 0 ? -1 : next - start);
         section.remove(tag);
-        // A heading alone is no help: the section explains the window in a few German sentences.
-        QVERIFY2(section.simplified().size() > 200, qPrintable(topic));
+        // A heading alone is no help: the section explains the window in German sentences.
+        QVERIFY2(section.simplified().size() > 600, qPrintable(topic));
         QVERIFY2(section.contains(QStringLiteral(" die "))
                      || section.contains(QStringLiteral(" der ")),
                  qPrintable(topic));
+    }
+    // Every link inside the help leads to a section that exists.
+    static const QRegularExpression link(QStringLiteral("href=\"#(\\d+)\""));
+    for (auto it = link.globalMatch(html); it.hasNext();) {
+        const QString target = it.next().captured(1);
+        QVERIFY2(html.contains(QStringLiteral("id=\"") + target + QLatin1Char('"')),
+                 qPrintable(target));
     }
 }
 
