@@ -22,5 +22,6 @@ private:
 
 // Opens the help file (VarUnit::HelpFile) at a topic: 1000 main window, 1001 users, 1002 new
 // plan, 1004 text modules, 1005 print preview, 1006 contacts, 1010 settings, 1013 scan,
-// 1014 backup, 1015 note editor, 1019 calendar export. A missing help file is reported to the user.
+// 1014 backup, 1015 note editor, 1019 calendar export. A missing help file is reported to the
+// user.
 void ShowHelpTopic(int topic);

@@ -114,10 +114,11 @@ QString DateValue(const QDate &date)
 
 QString LocalTimeValue(const QDate &date, int minutes)
 {
-    return DateValue(date)
-        + QStringLiteral("T%1%200")
-              .arg(minutes / 60, 2, 10, QLatin1Char('0'))
-              .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    const auto twoDigits = [](int value) {
+        return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+    };
+    return DateValue(date) + u'T' + twoDigits(minutes / 60) + twoDigits(minutes % 60)
+        + QStringLiteral("00");
 }
 
 // The event of one day, or nothing for a day without a shift and without a working time.
@@ -226,7 +227,6 @@ QByteArray PlanCalendarText(const CalendarExportRequest &request)
     add(QStringLiteral("VERSION:2.0"));
     add(QStringLiteral("PRODID:-//Nordavik//Turvalo//DE"));
     add(QStringLiteral("CALSCALE:GREGORIAN"));
-    add(QStringLiteral("METHOD:PUBLISH"));
     for (const char *line : TimeZoneLines)
         add(QString::fromLatin1(line));
     for (const CalendarMonth &month : request.Months) {
