@@ -25,8 +25,7 @@ private:
     QString m_helpFile;
 };
 
-// Opens the help file (VarUnit::HelpFile) at a topic: 1000 main window, 1001 users, 1002 new
-// plan, 1004 text modules, 1005 print preview, 1006 contacts, 1010 settings, 1013 scan,
-// 1014 backup, 1015 note editor; every number has its section in the help file. A missing help
-// file is reported to the user.
+// Opens the help file (VarUnit::HelpFile) at a topic number, one per window (1000 the main
+// window); every number in use has its section in the help file. A missing help file is
+// reported to the user.
 void ShowHelpTopic(int topic);

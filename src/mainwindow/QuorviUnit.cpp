@@ -236,6 +236,10 @@ void TFormQuorvi::CreateMenu()
                        QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_W),
                        QStringLiteral("Dienstplan im Richtext-Format speichern"), IconId::Export,
                        false, &TFormQuorvi::mExportWordExecute);
+    mExportCalendar
+        = item(exportMenu, "mExportCalendar", QStringLiteral("&Kalender (iCalendar)..."), none,
+               QStringLiteral("Dienstplan als Kalenderdatei speichern"), IconId::Export, false,
+               &TFormQuorvi::mExportCalendarExecute);
     plan->addSeparator();
     TKorPopupMenu *printMenu = plan->AddMenu(QStringLiteral("&Drucken"));
     mPrint = printMenu->menuAction();
@@ -350,6 +354,9 @@ void TFormQuorvi::CreateToolBar()
     dropDownItem(PopMenuExport, QStringLiteral("&Richtext-Dokument"),
                  QStringLiteral("Dienstplan im Richtext-Format speichern"),
                  &TFormQuorvi::mExportWordExecute);
+    dropDownItem(PopMenuExport, QStringLiteral("&Kalender (iCalendar)..."),
+                 QStringLiteral("Dienstplan als Kalenderdatei speichern"),
+                 &TFormQuorvi::mExportCalendarExecute);
     tbExport = button("tbExport", IconId::Export, QStringLiteral("Exportieren"),
                       QStringLiteral("Dienstplan exportieren"), nullptr);
     tbExport->setMenu(PopMenuExport);
@@ -641,7 +648,8 @@ void TFormQuorvi::Timer1Timer()
     const bool deletable = planSelected && TabSetPlans->TabCount() > 1;
     mPlanDelete->setEnabled(deletable);
     tbDelete->setEnabled(deletable);
-    for (QAction *action : { mExport, tbExport, mExportExel, mExportWord, mPlanPrint, mProof })
+    for (QAction *action :
+         { mExport, tbExport, mExportExel, mExportWord, mExportCalendar, mPlanPrint, mProof })
         action->setEnabled(planShown);
     mYearPlan->setEnabled(TabSetYears->TabCount() > 0);
     tbPrint->setEnabled(planSelected || TabSetYears->TabCount() > 0);
@@ -1057,6 +1065,14 @@ void TFormQuorvi::mExportWordExecute()
     if (!FSession->isWritable() || !SaveIfModified())
         return;
     ExportPlanToRtfCommand({ GridPlan(), VarUnit::CurrentPlan, VarUnit::CurrentUser });
+}
+
+void TFormQuorvi::mExportCalendarExecute()
+{
+    if (!FSession->isWritable() || !SaveIfModified())
+        return;
+    ExportPlanToCalendarCommand({ GridPlan(), VarUnit::CurrentPlan, VarUnit::CurrentUser },
+                                FSession->folder());
 }
 
 void TFormQuorvi::ShowPrintCommand(int layout)

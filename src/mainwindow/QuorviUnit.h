@@ -111,6 +111,7 @@ public:
     void mPlanDeleteExecute();
     void mExportExelExecute();
     void mExportWordExecute();
+    void mExportCalendarExecute();
     void mPlanPrintExecute();
     void mProofExecute();
     void mYearPlanExecute();
@@ -172,6 +173,7 @@ private:
     QAction *mExport; // submenu "Ex&portieren"
     QAction *mExportExel;
     QAction *mExportWord;
+    QAction *mExportCalendar;
     QAction *mPrint; // submenu "&Drucken"
     QAction *mPlanPrint;
     QAction *mProof;

@@ -10,3 +10,6 @@
 void ExportPlanToExcelCommand(const ExportPlanRequest &request);
 // "&Richtext-Dokument": the plan as an .rtf document.
 void ExportPlanToRtfCommand(const ExportPlanRequest &request);
+// "&Kalender (iCalendar)...": the plan's month, or the whole year of the plan with the other
+// months from their files in planFolder, as an .ics file; a dialog asks which.
+void ExportPlanToCalendarCommand(const ExportPlanRequest &request, const QString &planFolder);

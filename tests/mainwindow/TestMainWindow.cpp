@@ -21,6 +21,7 @@
 #include "mainwindow/NewUnit.h"
 #include "mainwindow/QuorviUnit.h"
 #include "mainwindow/UserUnit.h"
+#include "outputwindows/CalendarExportUnit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -188,6 +189,8 @@ void TestMainWindow::menuCommands_data()
         "Dienstplan als Excel-Datei speichern");
     row("mExportWord", "&Richtext-Dokument", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_W),
         "Dienstplan im Richtext-Format speichern");
+    row("mExportCalendar", "&Kalender (iCalendar)...", QKeySequence(),
+        "Dienstplan als Kalenderdatei speichern");
     row("mYearPlan", "&Jahresübersicht", QKeySequence(),
         "Übersicht mit Auswertung zum aktuellen Jahr");
     row("mPlanClose", "&Beenden", QKeySequence(Qt::CTRL | Qt::Key_B), "");
@@ -245,7 +248,12 @@ void TestMainWindow::toolBarButtons()
         QStringLiteral("Beenden: Programm beenden (STRG+B)"),
     };
     QCOMPARE(buttons, expected);
-    QCOMPARE(Child<QAction>(*window, "tbExport")->menu()->actions().size(), 2);
+    QStringList exports;
+    for (const QAction *action : Child<QAction>(*window, "tbExport")->menu()->actions())
+        exports << action->text();
+    QCOMPARE(exports,
+             QStringList({ QStringLiteral("E&xcel-Tabelle"), QStringLiteral("&Richtext-Dokument"),
+                           QStringLiteral("&Kalender (iCalendar)...") }));
     QCOMPARE(Child<QAction>(*window, "tbPrint")->menu()->actions().size(), 3);
     // Shortcuts belong to the menu items only, so each key has one meaning.
     for (const QAction *action : Child<TKorToolBar>(*window, "KorToolBar1")->actions())
@@ -808,6 +816,20 @@ void TestMainWindow::exportsSaveFirstAndWriteTheShownPlan()
     const QByteArray document = ReadBytes(rtf + QStringLiteral(".rtf"));
     QVERIFY(document.contains("B\xFCro"));
     QVERIFY(document.contains("Anna"));
+
+    window->Session().setCell(1, 3, QStringLiteral("U"));
+    window->Session().markModified();
+    const QString ics = m_harness.Home()->filePath(QStringLiteral("Plan"));
+    ModalAnswers::queueDialogHandler([](QDialog &dialog) {
+        QTest::mouseClick(static_cast<TFormCalendarExport &>(dialog).btnOK, Qt::LeftButton);
+    });
+    ModalAnswers::queueText(ics);
+    ModalAnswers::queueButton(ModalAnswers::Button::No);
+    window->mExportCalendarExecute();
+    QVERIFY(!window->Session().isModified());
+    QVERIFY(LoadMonthPlan(saved, VarUnit::UserDataFolder + QStringLiteral("03.2015.dpl")).loaded());
+    QCOMPARE(saved.cell(1, 3), QStringLiteral("U"));
+    QVERIFY(ReadBytes(ics + QStringLiteral(".ics")).contains("DTSTART;VALUE=DATE:20150303\r\n"));
 }
 
 void TestMainWindow::commandKeysDoNotEdit_data()
