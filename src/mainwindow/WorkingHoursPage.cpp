@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 
 namespace {
 
@@ -63,6 +64,8 @@ TWorkingHoursPage::TWorkingHoursPage(QWidget *parent)
     ListWorkingHours->setFrameShape(QFrame::NoFrame);
     ListWorkingHours->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListWorkingHours->setSpacing(2);
+    ListWorkingHours->setTextElideMode(Qt::ElideNone);
+    ListWorkingHours->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     ListWorkingHours->setCursor(Qt::PointingHandCursor);
     connect(ListWorkingHours, &QListWidget::itemClicked, this,
             &TWorkingHoursPage::ListWorkingHoursClick);
@@ -97,6 +100,22 @@ void TWorkingHoursPage::Arrange()
     LinkWorkingHoursHelp->setGeometry(Margin, helpTop, inner, 16);
     ListWorkingHours->setGeometry(0, 58, width(), std::max(0, helpTop - 62));
     LabelNoWarnings->setGeometry(Margin, 62, inner, 60);
+    FitEntries();
+}
+
+void TWorkingHoursPage::FitEntries()
+{
+    // The list's own sizes of wrapped entries come out too small, so the last line was cut.
+    const int scrollBar = ListWorkingHours->verticalScrollBar()->sizeHint().width();
+    const int textWidth = std::max(40, ListWorkingHours->width() - scrollBar - 4 * Margin);
+    const QFontMetrics metrics(ListWorkingHours->font());
+    for (int i = 0; i < ListWorkingHours->count(); ++i) {
+        QListWidgetItem *item = ListWorkingHours->item(i);
+        // The list draws the text a few pixels inside the entry.
+        const QRect text = metrics.boundingRect(QRect(0, 0, textWidth - 8, 10000),
+                                                int(Qt::TextWordWrap), item->text());
+        item->setSizeHint(QSize(textWidth, text.height() + 4));
+    }
 }
 
 void TWorkingHoursPage::SetSettings(const TWorkingHoursActSettings &settings)
@@ -129,6 +148,7 @@ void TWorkingHoursPage::ShowWarnings(const QList<TWorkingHoursWarning> &warnings
         item->setData(Qt::UserRole, warning.day.day());
         item->setToolTip(warning.text);
     }
+    FitEntries();
     UpdateNoWarningsText();
 }
 

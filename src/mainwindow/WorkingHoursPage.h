@@ -48,4 +48,6 @@ private:
     void ListWorkingHoursClick(QListWidgetItem *item);
     void UpdateNoWarningsText();
     void Arrange();
+    // Each entry as high as its wrapped text at the list's width.
+    void FitEntries();
 };

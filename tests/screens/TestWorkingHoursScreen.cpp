@@ -95,9 +95,14 @@ void TestWorkingHoursScreen::markersAndPageOnScreen()
     QCOMPARE(sideBar->Items().value(3), u"Arbeitszeit (3)"_s);
     const QRect listOnShot(onShot(list, QPoint(0, 0)), list->size());
     QVERIFY(QRect(QPoint(0, 0), shot.size()).contains(listOnShot));
-    const QRect first = list->visualItemRect(list->item(0));
-    QVERIFY(first.width() <= list->viewport()->width());
-    QVERIFY(first.height() > list->fontMetrics().height());
+    // Every entry is as high as its wrapped text: no line is cut off.
+    for (int i = 0; i < list->count(); ++i) {
+        const QRect entry = list->visualItemRect(list->item(i));
+        QVERIFY(entry.right() < list->viewport()->width());
+        const QRect text = list->fontMetrics().boundingRect(
+            QRect(0, 0, entry.width() - 8, 10000), int(Qt::TextWordWrap), list->item(i)->text());
+        QVERIFY2(text.height() <= entry.height(), qPrintable(list->item(i)->text()));
+    }
     QSet<QRgb> colours;
     const QImage part = shot.copy(listOnShot);
     for (int y = 0; y < part.height(); ++y) {
