@@ -106,8 +106,10 @@ void TWorkingHoursPage::Arrange()
 void TWorkingHoursPage::FitEntries()
 {
     // The list's own sizes of wrapped entries come out too small, so the last line was cut.
+    // An entry spans the list's width; room is kept for a scroll bar that may appear.
     const int scrollBar = ListWorkingHours->verticalScrollBar()->sizeHint().width();
-    const int textWidth = std::max(40, ListWorkingHours->width() - scrollBar - 4 * Margin);
+    const int textWidth
+        = std::max(40, ListWorkingHours->width() - scrollBar - 2 * ListWorkingHours->spacing());
     const QFontMetrics metrics(ListWorkingHours->font());
     for (int i = 0; i < ListWorkingHours->count(); ++i) {
         QListWidgetItem *item = ListWorkingHours->item(i);
