@@ -32,10 +32,9 @@ QStringList WorkingHoursActCheck::NeighbourPlanIds(const QString &planId)
     const QDate first = PlanFirstDay(planId);
     if (!first.isValid())
         return {};
-    QStringList ids;
-    const QDate before = first.addMonths(-1);
-    if (before.year() != first.year())
-        ids.append(PlanId(before.year(), before.month()));
+    // The December before also counts for the year's first Sunday, should a night shift of
+    // New Year's Eve reach into it.
+    QStringList ids { PlanId(first.year() - 1, 12) };
     for (int month = 1; month <= 12; ++month) {
         if (month != first.month())
             ids.append(PlanId(first.year(), month));

@@ -9,10 +9,10 @@
 class PlanSession;
 
 // Keeps the warnings of the Working Hours Act for the plan that a session holds, unsaved edits
-// included. The other months come from the plan files beside it: the whole year for the Sunday
-// count, and the months before and after for rest periods across the month's ends. Those files
-// are read again whenever the session shows another plan; a file that cannot be read counts as
-// a month without work.
+// included. The other months come from the plan files beside it: the whole year and the
+// December before for the Sunday count, and the months before and after for rest periods across
+// the month's ends. Those files are read again whenever the session shows another plan; a file
+// that cannot be read counts as a month without work.
 class WorkingHoursActCheck : public QObject
 {
     Q_OBJECT
