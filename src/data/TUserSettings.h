@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/TColor.h"
+#include "data/WorkingHoursActSettings.h"
 
 #include <QString>
 
@@ -23,4 +24,5 @@ struct TUserSettings
     bool PrintColors = false;
     bool PrintRemarks = false;
     std::array<QString, 10> ContactCaptions;
+    TWorkingHoursActSettings WorkingHoursAct;
 };

@@ -73,6 +73,7 @@ TUserSettings DefaultUserSettings()
     settings.PrintColors = true;
     settings.PrintRemarks = false;
     settings.ContactCaptions = DefaultContactCaptions();
+    settings.WorkingHoursAct = DefaultWorkingHoursActSettings();
     return settings;
 }
 
@@ -123,6 +124,7 @@ Status LoadUserSettings(TUserSettings &settings, const QString &iniPath)
         settings.ContactCaptions[i]
             = ini.readString(sectionCaptions, captionKey(i), defaults.ContactCaptions[i]);
     }
+    settings.WorkingHoursAct = ReadWorkingHoursActSettings(ini);
 
     if (!problems.isEmpty())
         return Status::failure(problems.join(u'\n'));
@@ -147,6 +149,7 @@ Status SaveUserSettings(const TUserSettings &settings, const QString &iniPath)
     ini.writeBool(sectionPrint, QStringLiteral("Remarks"), settings.PrintRemarks);
     for (size_t i = 0; i < settings.ContactCaptions.size(); ++i)
         ini.writeString(sectionCaptions, captionKey(i), settings.ContactCaptions[i]);
+    WriteWorkingHoursActSettings(ini, settings.WorkingHoursAct);
     return ini.save();
 }
 

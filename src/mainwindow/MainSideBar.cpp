@@ -15,6 +15,7 @@
 #include "gui/NotifySound.h"
 #include "gui/ProgramIcons.h"
 #include "mainwindow/PinBoardUnit.h"
+#include "mainwindow/WorkingHoursPage.h"
 #include "outputwindows/DesktopOpener.h"
 
 #include <QCursor>
@@ -133,9 +134,10 @@ TMainSideBar::TMainSideBar(TKorMenuDesigner *menuDesigner, QWidget *parent)
     setObjectName(QStringLiteral("VSideBar_Right"));
     setFixedWidth(180);
     setStyle(TVistaQuadSideBar::sSILVER);
-    setImages({ SmallIcon(IconId::Edit), SmallIcon(IconId::Export), SmallIcon(IconId::NewPlan) });
-    setItems(
-        { QStringLiteral("Notizen"), QStringLiteral("Dokumente"), QStringLiteral("Feiertage") });
+    setImages({ SmallIcon(IconId::Edit), SmallIcon(IconId::Export), SmallIcon(IconId::NewPlan),
+                SmallIcon(IconId::Info) });
+    setItems({ QStringLiteral("Notizen"), QStringLiteral("Dokumente"), QStringLiteral("Feiertage"),
+               QStringLiteral("Arbeitszeit") });
 
     SideBarPages = new QStackedWidget;
     SideBarPages->setObjectName(QStringLiteral("SideBarPages"));
@@ -174,6 +176,8 @@ TMainSideBar::TMainSideBar(TKorMenuDesigner *menuDesigner, QWidget *parent)
     SideBarPages->insertWidget(NotesPage, ScrollBoxPinBoard);
     SideBarPages->insertWidget(DocumentsPage, VFilesListDocu);
     SideBarPages->insertWidget(HolidaysPage, PanelHolidays);
+    PanelWorkingHours = new TWorkingHoursPage;
+    SideBarPages->insertWidget(WorkingHoursPage, PanelWorkingHours);
     setClientControl(SideBarPages);
 
     PopMenuPinBoard = new TKorPopupMenu(this);
@@ -521,4 +525,10 @@ void TMainSideBar::UpdateHolidayPicture(const TMonthPlan &plan)
     const QImage picture = DrawHolidayList(plan, ImageHolidays->width());
     ImageHolidays->setPixmap(QPixmap::fromImage(picture));
     ImageHolidays->resize(picture.size());
+}
+
+void TMainSideBar::ShowWorkingHoursWarnings(const QList<TWorkingHoursWarning> &warnings)
+{
+    PanelWorkingHours->ShowWarnings(warnings);
+    RenameItem(WorkingHoursPage, QStringLiteral("Arbeitszeit (%1)").arg(warnings.size()));
 }

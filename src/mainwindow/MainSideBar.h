@@ -2,6 +2,7 @@
 
 #include "controls/VistaQuadSideBar.h"
 #include "data/PinBoardFile.h"
+#include "data/WorkingHoursAct.h"
 
 #include <functional>
 
@@ -14,6 +15,7 @@ class TKorPopupMenu;
 class TMonthPlan;
 class TVistaFilesList;
 class TVistaQuadButton;
+class TWorkingHoursPage;
 
 // The main window's right-hand side bar with its three pages: the signed-in user's notes, the
 // documents and the holidays of the shown month. It owns the pages, their menu and the notes
@@ -23,7 +25,7 @@ class TMainSideBar : public TVistaQuadSideBar
     Q_OBJECT
 
 public:
-    enum Page { NotesPage = 0, DocumentsPage = 1, HolidaysPage = 2 };
+    enum Page { NotesPage = 0, DocumentsPage = 1, HolidaysPage = 2, WorkingHoursPage = 3 };
 
     explicit TMainSideBar(TKorMenuDesigner *menuDesigner, QWidget *parent = nullptr);
 
@@ -38,6 +40,9 @@ public:
     void SetScanCommand(ScanCommand command);
     // The holidays among the plan's remarks.
     void UpdateHolidayPicture(const TMonthPlan &plan);
+    // The month's warnings of the Working Hours Act; their number stands in the page's item.
+    TWorkingHoursPage *WorkingHours() const { return PanelWorkingHours; }
+    void ShowWorkingHoursWarnings(const QList<TWorkingHoursWarning> &warnings);
 
     // The handlers of the side bar, its menu button and the notes.
     void VSideBar_RightChange();
@@ -80,6 +85,7 @@ private:
     TVistaFilesList *VFilesListDocu = nullptr;
     QWidget *PanelHolidays = nullptr;
     QLabel *ImageHolidays = nullptr;
+    TWorkingHoursPage *PanelWorkingHours = nullptr;
     TVistaQuadButton *VButton_TabMenu = nullptr;
     TKorPopupMenu *PopMenuPinBoard = nullptr;
     QAction *popPinBoardNew = nullptr;

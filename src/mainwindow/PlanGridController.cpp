@@ -11,6 +11,7 @@
 #include "data/TMonthPlan.h"
 #include "data/TextModules.h"
 #include "data/VarUnit.h"
+#include "data/WorkingHoursActCheck.h"
 #include "gui/MessageBoxes.h"
 
 #include <QAction>
@@ -38,6 +39,12 @@ TDayCellColors DayCellColors(bool sundayOrHoliday, bool today)
                  QColor(0xF7, 0xAC, 0xAE) };
     return { QColor(0xE8, 0xEB, 0xEC), QColor(0xDA, 0xDF, 0xE2), QColor(0xD2, 0xD7, 0xDC),
              QColor(0xC6, 0xCD, 0xD4) };
+}
+
+// The corner of a day that breaks the Working Hours Act.
+QColor WorkingHoursMarkerColor()
+{
+    return QColor(0xD8, 0x2C, 0x20);
 }
 
 bool ClipboardHasText()
@@ -178,6 +185,41 @@ void PlanGridController::DrawCell(QPainter &canvas, int col, int row, const QRec
     const QColor fill = ColorToQColor(DayKindColor(kind, VarUnit::UserSettings));
     FGrid->DrawDataCell(canvas, rect, FGrid->Cells(col, row), fill, state,
                         col == HoursColumn ? Qt::AlignRight : Qt::AlignLeft);
+    DrawWorkingHoursMarker(canvas, col, row, rect);
+}
+
+void PlanGridController::SetWorkingHoursCheck(const WorkingHoursActCheck *check)
+{
+    FWorkingHoursCheck = check;
+    if (FWorkingHoursCheck) {
+        connect(FWorkingHoursCheck, &WorkingHoursActCheck::warningsChanged, FGrid->viewport(),
+                qOverload<>(&QWidget::update));
+    }
+    FGrid->viewport()->update();
+}
+
+QStringList PlanGridController::WorkingHoursWarnings(int col, int row) const
+{
+    if (!FWorkingHoursCheck || (col != DayColumn && col != WorkTimeColumn))
+        return {};
+    return FWorkingHoursCheck->warningTextsOfRow(row);
+}
+
+void PlanGridController::DrawWorkingHoursMarker(QPainter &canvas, int col, int row,
+                                                const QRect &rect) const
+{
+    if (col != WorkTimeColumn || !FWorkingHoursCheck || !FWorkingHoursCheck->rowHasWarning(row))
+        return;
+    // A small corner, so that the text stays readable.
+    constexpr int size = 7;
+    const QPoint corner = rect.topRight();
+    const QPoint triangle[3] = { corner, corner + QPoint(-size, 0), corner + QPoint(0, size) };
+    canvas.save();
+    canvas.setRenderHint(QPainter::Antialiasing, false);
+    canvas.setPen(Qt::NoPen);
+    canvas.setBrush(WorkingHoursMarkerColor());
+    canvas.drawPolygon(triangle, 3);
+    canvas.restore();
 }
 
 QString PlanGridController::EditMask(int col, int row) const
@@ -250,7 +292,8 @@ void PlanGridController::MouseMove(const QPoint &pos)
         return;
     }
     const QString text = FGrid->Cells(col, row);
-    if (IsEmptyCell(text)) {
+    const QStringList warnings = WorkingHoursWarnings(col, row);
+    if (IsEmptyCell(text) && warnings.isEmpty()) {
         FGrid->setShowHint(false);
         return;
     }
@@ -262,6 +305,8 @@ void PlanGridController::MouseMove(const QPoint &pos)
             return;
         }
     }
+    if (!warnings.isEmpty())
+        hint = ((IsEmptyCell(text) ? QStringList() : QStringList { hint }) + warnings).join(u'\n');
     FGrid->setHint(hint);
     FGrid->setShowHint(true);
     if (col != FHintCol || row != FHintRow) {

@@ -11,6 +11,7 @@ class QKeyEvent;
 class QPainter;
 class TKorMenuDesigner;
 class TKorPopupMenu;
+class WorkingHoursActCheck;
 
 // Makes the plan grid a view of the open plan: it shows the session's plan, hands every edit
 // back to the session as one cell change, and runs the grid's drawing, input patterns, fills,
@@ -25,6 +26,9 @@ public:
 
     TVistaQuadStringGrid *Grid() const { return FGrid; }
     TKorPopupMenu *PopupMenu() const { return FPopupMenu; }
+    // Days that break the Working Hours Act get a marker in "Dienstzeit" and name the rule in
+    // their hints.
+    void SetWorkingHoursCheck(const WorkingHoursActCheck *check);
     // Activity texts for completion in the "Tätigkeit" column.
     QStringList &JobList() { return FJobList; }
 
@@ -57,6 +61,8 @@ private:
     void ShowSessionCell(int col, int row);
     void ReplaceCurrentCell(const QString &text);
     bool CurrentIsDataCell() const;
+    QStringList WorkingHoursWarnings(int col, int row) const;
+    void DrawWorkingHoursMarker(QPainter &canvas, int col, int row, const QRect &rect) const;
 
     TVistaQuadStringGrid *FGrid;
     PlanSession *FSession;
@@ -70,4 +76,5 @@ private:
     int FHintCol = 0;
     int FHintRow = 0;
     QString FJobListProblem;
+    const WorkingHoursActCheck *FWorkingHoursCheck = nullptr;
 };

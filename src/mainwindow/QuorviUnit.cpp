@@ -23,6 +23,7 @@
 #include "data/UserSettings.h"
 #include "data/UserSettingsStore.h"
 #include "data/VarUnit.h"
+#include "data/WorkingHoursActCheck.h"
 #include "gui/Calculator.h"
 #include "gui/DialogExec.h"
 #include "gui/HelpWindow.h"
@@ -37,6 +38,7 @@
 #include "mainwindow/NewUnit.h"
 #include "mainwindow/PlanGridController.h"
 #include "mainwindow/UserUnit.h"
+#include "mainwindow/WorkingHoursPage.h"
 #include "modules/ModuleUnit.h"
 #include "output/PrintCommandTexts.h"
 #include "outputwindows/ExportCommands.h"
@@ -538,6 +540,7 @@ void TFormQuorvi::SetupGrid()
     FGridController = new PlanGridController(StringGrid1, FSession, KorMenuDesigner1, this);
     connect(FGridController, &PlanGridController::CellSelecting, this,
             &TFormQuorvi::UpdateStatusCounts);
+    SetupWorkingHoursCheck();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1311,4 +1314,40 @@ void TFormQuorvi::popDocuRefreshClick()
 void TFormQuorvi::popDocuExploreClick()
 {
     VSideBar_Right->popDocuExploreClick();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Working Hours Act
+
+void TFormQuorvi::SetupWorkingHoursCheck()
+{
+    FWorkingHoursCheck = new WorkingHoursActCheck(FSession, this);
+    FWorkingHoursCheck->setSettings(VarUnit::UserSettings.WorkingHoursAct);
+    FGridController->SetWorkingHoursCheck(FWorkingHoursCheck);
+    TWorkingHoursPage *page = VSideBar_Right->WorkingHours();
+    page->SetSettings(FWorkingHoursCheck->settings());
+    VSideBar_Right->ShowWorkingHoursWarnings(FWorkingHoursCheck->warnings());
+
+    connect(FWorkingHoursCheck, &WorkingHoursActCheck::warningsChanged, this,
+            [this] { VSideBar_Right->ShowWorkingHoursWarnings(FWorkingHoursCheck->warnings()); });
+    connect(&UserSettingsStore::Instance(), &UserSettingsStore::changed, this, [this, page] {
+        FWorkingHoursCheck->setSettings(VarUnit::UserSettings.WorkingHoursAct);
+        page->SetSettings(VarUnit::UserSettings.WorkingHoursAct);
+    });
+    connect(page, &TWorkingHoursPage::SettingsEdited, this, [this, page] {
+        VarUnit::UserSettings.WorkingHoursAct = page->Settings();
+        // Before a sign-in there is no user.ini to write to.
+        if (VarUnit::UserDataFolder.isEmpty()) {
+            FWorkingHoursCheck->setSettings(VarUnit::UserSettings.WorkingHoursAct);
+            return;
+        }
+        if (const Status saved = UserSettingsStore::Instance().Save(); !saved)
+            ShowMessageBox(saved.message(), MessageKind::Error);
+    });
+    connect(page, &TWorkingHoursPage::DayChosen, this, [this](int day) {
+        if (day < 1 || day >= StringGrid1->RowCount())
+            return;
+        StringGrid1->setCurrentCell(WorkTimeColumn, day);
+        StringGrid1->setFocus();
+    });
 }

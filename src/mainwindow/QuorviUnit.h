@@ -20,6 +20,7 @@ class TKorToolBar;
 class TMonthPlan;
 class TVistaGradPanel;
 class TVistaQuadStringGrid;
+class WorkingHoursActCheck;
 
 // The program's main window: menu, tool bar, the year and month strips around the plan grid, the
 // side bar and the status bar. Every other window is a modal dialog opened from here.
@@ -34,6 +35,7 @@ public:
 
     // The open plan, which the grid shows and every command reads.
     PlanSession &Session() const { return *FSession; }
+    WorkingHoursActCheck &WorkingHoursCheck() const { return *FWorkingHoursCheck; }
 
     // Set false to keep the user dialog from opening with the first activation.
     void setFirstActivation(bool first) { FirstActivation = first; }
@@ -213,6 +215,8 @@ private:
     void CreateToolBar();
     void CreatePanels();
     void SetupGrid();
+    // The checks of the Working Hours Act: grid markers, hints and the side bar page.
+    void SetupWorkingHoursCheck();
     void FormShow();
     void FormActivate();
     // Ends the program without the close question; writeData false skips the shutdown writes.
@@ -233,6 +237,7 @@ private:
 
     PlanSession *FSession = nullptr;
     PlanGridController *FGridController = nullptr;
+    WorkingHoursActCheck *FWorkingHoursCheck = nullptr;
     int FLoadMessageScope = 0;
     QStringList FLoadMessagesShown;
     bool FShown = false;

@@ -40,6 +40,7 @@ void compareSettings(const TUserSettings &actual, const TUserSettings &expected)
     QCOMPARE(actual.PrintColors, expected.PrintColors);
     QCOMPARE(actual.PrintRemarks, expected.PrintRemarks);
     QCOMPARE(actual.ContactCaptions, expected.ContactCaptions);
+    QCOMPARE(actual.WorkingHoursAct, expected.WorkingHoursAct);
 }
 
 } // namespace
@@ -55,6 +56,9 @@ private Q_SLOTS:
     void values_data();
     void values();
     void handEditedFile();
+    void workingHoursAct_data();
+    void workingHoursAct();
+    void damagedWorkingHoursActSectionIsRewritten();
     void saveKeepsForeignLines();
     void roundTrip();
     void unreadableFileKeptAndReported();
@@ -132,7 +136,8 @@ void TestUserSettings::firstSaveWritesEveryKeyInOrder()
                         "[PRINT]\r\nUser=1\r\nGrid=1\r\nHeader=1\r\nColors=1\r\nRemarks=0\r\n"
                         "[CONDATA]\r\nCap1=Telefon (privat)\r\nCap2=Telefon (dienstlich)\r\n"
                         "Cap3=Handy\r\nCap4=Fax\r\nCap5=\r\nCap6=Anschrift 1\r\n"
-                        "Cap7=Anschrift 2\r\nCap8=\r\nCap9=E-Mail\r\nCap10=Internet\r\n"));
+                        "Cap7=Anschrift 2\r\nCap8=\r\nCap9=E-Mail\r\nCap10=Internet\r\n"
+                        "[ARBZG]\r\nCheck=1\r\nMinRest=11\r\n"));
 }
 
 void TestUserSettings::values_data()
@@ -185,6 +190,48 @@ void TestUserSettings::handEditedFile()
     compareSettings(settings, expected);
 }
 
+void TestUserSettings::workingHoursAct_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("minimumRest");
+    QTest::newRow("no section") << QByteArray("[LAND]\r\nRegion=3\r\n") << true << 11;
+    QTest::newRow("off, 10 hours")
+        << QByteArray("[arbzg]\r\ncheck=0\r\nMINREST=10\r\n") << false << 10;
+    QTest::newRow("words") << QByteArray("[ARBZG]\r\nCheck=nein\r\nMinRest=zehn\r\n") << true << 11;
+    // Anything shorter than the law allows would hide short rests.
+    QTest::newRow("8 hours") << QByteArray("[ARBZG]\r\nMinRest=8\r\n") << true << 11;
+    QTest::newRow("$0A hours") << QByteArray("[ARBZG]\r\nMinRest=$0A\r\n") << true << 10;
+}
+
+void TestUserSettings::workingHoursAct()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(bool, enabled);
+    QFETCH(int, minimumRest);
+    TUserSettings settings;
+    QVERIFY(LoadUserSettings(settings, writeIni(ini)));
+    QCOMPARE(settings.WorkingHoursAct.Enabled, enabled);
+    QCOMPARE(settings.WorkingHoursAct.MinimumRestHours, minimumRest);
+}
+
+void TestUserSettings::damagedWorkingHoursActSectionIsRewritten()
+{
+    const QString path = writeIni("[Backup]\r\nPath=/media/sicherung\r\n"
+                                  "[ARBZG]\r\nCheck=ja\r\nMinRest=8\r\n; von Hand\r\n");
+    TUserSettings settings;
+    QVERIFY(LoadUserSettings(settings, path));
+    QCOMPARE(settings.WorkingHoursAct, DefaultWorkingHoursActSettings());
+    settings.WorkingHoursAct.MinimumRestHours = 10;
+    settings.WorkingHoursAct.Enabled = false;
+    QVERIFY(SaveUserSettings(settings, path));
+    const QByteArray saved = fileBytes(path);
+    QVERIFY(saved.startsWith("[Backup]\r\nPath=/media/sicherung\r\n"
+                             "[ARBZG]\r\nCheck=0\r\nMinRest=10\r\n; von Hand\r\n[MODUL]\r\n"));
+    QCOMPARE(saved.count("[ARBZG]"), 1);
+    QCOMPARE(saved.count("Check="), 1);
+}
+
 void TestUserSettings::saveKeepsForeignLines()
 {
     QByteArray original;
@@ -213,6 +260,7 @@ void TestUserSettings::roundTrip()
     settings.AutoHours = false;
     settings.GridColors = { 0x00000000, 0x00FFFFFF, 0x00123456, 0x00A4A0A0, 0xFF00000F };
     settings.Region = 17;
+    settings.WorkingHoursAct.MinimumRestHours = 10;
     settings.PrintUserName = false;
     settings.PrintGrid = true;
     settings.PrintHeader = false;

@@ -11,6 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     (void)LoadUserSettings(settings, path);
     if (settings.Region < 0 || settings.Region > 17)
         Fuzz::fail("a region outside 0..17 was loaded");
+    if (settings.WorkingHoursAct.MinimumRestHours != 10
+        && settings.WorkingHoursAct.MinimumRestHours != 11)
+        Fuzz::fail("a minimum rest other than 10 or 11 hours was loaded");
     if (!SaveUserSettings(settings, path))
         return 0; // a file that cannot be read is left alone
     const QByteArray firstSave = Fuzz::bytesOf(path);

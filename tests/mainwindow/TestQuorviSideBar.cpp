@@ -153,6 +153,7 @@ void TestQuorviSideBar::pagesFollowTheSideBar_data()
     QTest::newRow("Notizen") << 0 << true;
     QTest::newRow("Dokumente") << 1 << true;
     QTest::newRow("Feiertage") << 2 << false;
+    QTest::newRow("Arbeitszeit") << 3 << false;
 }
 
 void TestQuorviSideBar::pagesFollowTheSideBar()
@@ -165,13 +166,14 @@ void TestQuorviSideBar::pagesFollowTheSideBar()
     QCOMPARE(Child<TMainSideBar>(*window, "VSideBar_Right")->ItemIndex(), 0);
     QCOMPARE(Child<TMainSideBar>(*window, "VSideBar_Right")->Items(),
              (QStringList { QStringLiteral("Notizen"), QStringLiteral("Dokumente (0)"),
-                            QStringLiteral("Feiertage") }));
+                            QStringLiteral("Feiertage"), QStringLiteral("Arbeitszeit (0)") }));
 
     Child<TMainSideBar>(*window, "VSideBar_Right")->setItemIndex(page);
     const QList<QWidget *> pages
         = { window->findChild<TKorPinBoard *>(QStringLiteral("ScrollBoxPinBoard")),
             window->findChild<QWidget *>(QStringLiteral("VFilesListDocu")),
-            window->findChild<QWidget *>(QStringLiteral("PanelHolidays")) };
+            window->findChild<QWidget *>(QStringLiteral("PanelHolidays")),
+            window->findChild<QWidget *>(QStringLiteral("PanelWorkingHours")) };
     for (int i = 0; i < pages.size(); ++i)
         QCOMPARE(pages[i]->isVisible(), i == page);
     QCOMPARE(window->findChild<TVistaQuadButton *>(QStringLiteral("VButton_TabMenu"))->isVisible(),
@@ -187,7 +189,7 @@ void TestQuorviSideBar::pagesFollowTheSideBar()
     }
     // The page fills the space between the header and the stacked items.
     QCOMPARE(window->findChild<QStackedWidget *>(QStringLiteral("SideBarPages"))->geometry(),
-             QRect(0, 24, 180, Child<TMainSideBar>(*window, "VSideBar_Right")->height() - 3 * 24));
+             QRect(0, 24, 180, Child<TMainSideBar>(*window, "VSideBar_Right")->height() - 4 * 24));
 
     // A user switch returns to the notes.
     m_harness.SignIn(*window, QStringLiteral("Anna"));
