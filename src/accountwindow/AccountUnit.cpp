@@ -82,12 +82,9 @@ TFormAccount::TFormAccount(const PlanSession &session, QWidget *parent)
     ListAccount->setHeaderLabels(ColumnTitles());
     ListAccount->setRootIsDecorated(false);
     ListAccount->setSortingEnabled(false);
-    const int widths[] = { 110, 72, 72, 72, 96, 100, 76, 76 };
-    for (int col = 0; col < 8; ++col) {
+    const int widths[] = { 100, 76, 72, 72, 96, 110, 76, 76 };
+    for (int col = 0; col < 8; ++col)
         ListAccount->setColumnWidth(col, widths[col]);
-        if (col > 0)
-            ListAccount->headerItem()->setTextAlignment(col, Qt::AlignRight | Qt::AlignVCenter);
-    }
 
     LabelVacation = new QLabel(this);
     LabelVacation->setObjectName(QStringLiteral("LabelVacation"));
@@ -209,16 +206,8 @@ void TFormAccount::TabSetYearsChange()
 void TFormAccount::ShowYear(const AccountYear &year)
 {
     ListAccount->clear();
-    auto addRow = [this](const QStringList &texts, bool bold) {
-        auto *item = new QTreeWidgetItem(ListAccount, texts);
-        for (int col = 1; col < texts.size(); ++col)
-            item->setTextAlignment(col, Qt::AlignRight | Qt::AlignVCenter);
-        if (bold) {
-            QFont font = item->font(0);
-            font.setBold(true);
-            for (int col = 0; col < texts.size(); ++col)
-                item->setFont(col, font);
-        }
+    auto addRow = [this](const QStringList &texts) {
+        new QTreeWidgetItem(ListAccount, texts);
     };
     for (int month = 1; month <= 12; ++month) {
         const AccountMonth &figures = year.Months[size_t(month - 1)];
@@ -226,8 +215,7 @@ void TFormAccount::ShowYear(const AccountYear &year)
         switch (figures.state) {
         case AccountMonth::BeforeStart:
             addRow({ name, QStringLiteral("vor Beginn"), dash(), dash(), dash(), dash(), dash(),
-                     dash() },
-                   false);
+                     dash() });
             continue;
         case AccountMonth::NotRecorded:
         case AccountMonth::Unreadable: {
@@ -236,8 +224,7 @@ void TFormAccount::ShowYear(const AccountYear &year)
                      figures.state == AccountMonth::NotRecorded ? QStringLiteral("nicht erfasst")
                                                                 : QStringLiteral("fehlerhaft"),
                      dash(), dash(), SignedHundredthsText(year.RunningBalance[i]), dash(),
-                     DaysText(year.VacationLeft[i]), dash() },
-                   false);
+                     DaysText(year.VacationLeft[i]), dash() });
             continue;
         }
         case AccountMonth::Recorded:
@@ -247,14 +234,12 @@ void TFormAccount::ShowYear(const AccountYear &year)
         addRow({ name, HundredthsText(figures.Target), HundredthsText(figures.Actual),
                  SignedHundredthsText(figures.Balance),
                  SignedHundredthsText(year.RunningBalance[i]), DaysText(figures.VacationTaken),
-                 DaysText(year.VacationLeft[i]), QString::number(figures.SickDays) },
-               false);
+                 DaysText(year.VacationLeft[i]), QString::number(figures.SickDays) });
     }
     addRow({ QStringLiteral("Summe ") + QString::number(year.Year), HundredthsText(year.Target),
              HundredthsText(year.Actual), SignedHundredthsText(year.Balance),
              SignedHundredthsText(year.RunningBalance[11]), DaysText(year.VacationTaken),
-             DaysText(year.VacationLeftAtEnd), QString::number(year.SickDays) },
-           true);
+             DaysText(year.VacationLeftAtEnd), QString::number(year.SickDays) });
 
     QString vacation = QStringLiteral("Urlaub %1: Anspruch %2, Übertrag aus dem Vorjahr %3")
                            .arg(QString::number(year.Year), daysWord(year.Entitlement),
