@@ -161,7 +161,7 @@ Status LoadAccountSettings(AccountSettings &settings, const QString &iniPath)
     }
     if (const std::optional<QString> text = ini.value(Section, KeyStart)) {
         const QDate start = GermanFormats::ParseDate(text->trimmed());
-        if (start.isValid())
+        if (start.isValid() && start.year() >= MinStartYear)
             settings.Start = start;
         else if (!text->trimmed().isEmpty())
             complain(KeyStart, *text);

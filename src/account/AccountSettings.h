@@ -32,6 +32,8 @@ struct AccountSettings
 constexpr int MaxWeeklyHours = 168 * 100;
 constexpr int MaxBalance = 100000 * 100;
 constexpr int MaxVacationDays = 366 * 100;
+// Plans are kept for the years of the Gregorian calendar in use.
+constexpr int MinStartYear = 1900;
 
 // "39,00", "-12,50", "0,00": hundredths with "," and two decimals.
 QString HundredthsText(int hundredths);

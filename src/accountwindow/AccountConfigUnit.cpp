@@ -118,7 +118,7 @@ std::optional<AccountSettings> TFormAccountConfig::FieldSettings(QString *messag
         return fail(CheckBoxDays[0],
                     QStringLiteral("Bitte wählen Sie mindestens einen Arbeitstag."));
     settings.Start = GermanFormats::ParseDate(EditStart->text());
-    if (!settings.Start.isValid() || settings.Start.year() < 1900)
+    if (!settings.Start.isValid() || settings.Start.year() < MinStartYear)
         return fail(EditStart,
                     QStringLiteral("Bitte geben Sie den Beginn des Kontos als Datum in der Form "
                                    "TT.MM.JJJJ an, z.B. 01.01.2025."));

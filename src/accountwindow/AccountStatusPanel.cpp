@@ -58,6 +58,7 @@ void TAccountStatusPanel::RefreshOpenMonth()
 {
     if (!FBalanceBefore) {
         setCaption(BalanceCaption(std::nullopt));
+        setToolTip(QStringLiteral("Arbeitszeitkonto (F9)"));
         return;
     }
     const AccountSettings &settings = AccountSettingsStore::Instance().Settings();

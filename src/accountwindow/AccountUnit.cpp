@@ -35,14 +35,19 @@ QString daysWord(int hundredths)
 }
 
 // The last year the account window offers: this year, the open plan's or the last plan's.
+// A plan far in the future is a typing error, not a reason for decades of empty years.
 int LastYear(const PlanSession &session)
 {
-    int last = Clock::today().year();
+    const int thisYear = Clock::today().year();
+    int last = thisYear;
     const QDate open = PlanFirstDay(session.planId());
     if (open.isValid())
         last = std::max(last, open.year());
-    for (const QString &year : PlanSession::Years(VarUnit::UserDataFolder, QString()))
-        last = std::max(last, year.toInt());
+    for (const QString &text : PlanSession::Years(VarUnit::UserDataFolder, QString())) {
+        const int year = text.toInt();
+        if (year <= thisYear + 10)
+            last = std::max(last, year);
+    }
     return last;
 }
 
