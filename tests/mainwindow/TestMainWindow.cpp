@@ -243,6 +243,9 @@ void TestMainWindow::toolBarButtons()
         QStringLiteral("Info: Info über Turvalo (F2)"),
         QStringLiteral("|"),
         QStringLiteral("Beenden: Programm beenden (STRG+B)"),
+        // Added after the program's own buttons.
+        QStringLiteral("|"),
+        QStringLiteral("Konto: Arbeitszeitkonto und Urlaub (F9)"),
     };
     QCOMPARE(buttons, expected);
     QCOMPARE(Child<QAction>(*window, "tbExport")->menu()->actions().size(), 2);
