@@ -1,5 +1,7 @@
 #include "mainwindow/QuorviUnit.h"
 
+#include "accountwindow/AccountStatusPanel.h"
+#include "accountwindow/AccountUnit.h"
 #include "backup/BackupUnit.h"
 #include "contacts/ContactsUnit.h"
 #include "controls/ControlFonts.h"
@@ -280,6 +282,9 @@ void TFormQuorvi::CreateMenu()
     mContacts = item(manage, "mContacts", QStringLiteral("&Kontakte"),
                      QKeySequence(Qt::CTRL | Qt::Key_K), QStringLiteral("Kontakte verwalten"),
                      IconId::Contacts, true, &TFormQuorvi::mContactsExecute);
+    mAccount = item(manage, "mAccount", QStringLiteral("&Arbeitszeitkonto"),
+                    QKeySequence(Qt::Key_F9), QStringLiteral("Arbeitszeitkonto und Urlaub"),
+                    IconId::Calculator, true, &TFormQuorvi::mAccountExecute);
 
     TKorPopupMenu *options = KorMainMenu1->AddMenu(QStringLiteral("&Optionen"));
     mTextModule = item(options, "mTextModule", QStringLiteral("&Textbausteine"),
@@ -400,6 +405,10 @@ void TFormQuorvi::CreateToolBar()
     KorToolBar1->addSeparator();
     tbClose = button("tbClose", IconId::Exit, QStringLiteral("Beenden"),
                      QStringLiteral("Programm beenden (STRG+B)"), &TFormQuorvi::mPlanCloseExecute);
+    KorToolBar1->addSeparator();
+    tbAccount
+        = button("tbAccount", IconId::Calculator, QStringLiteral("Konto"),
+                 QStringLiteral("Arbeitszeitkonto und Urlaub (F9)"), &TFormQuorvi::mAccountExecute);
 }
 
 void TFormQuorvi::CreatePanels()
@@ -519,6 +528,8 @@ void TFormQuorvi::CreatePanels()
         panels.at(i)->setObjectName(QStringLiteral("StatusCap") + QString::number(i + 1));
         status->addWidget(panels.at(i), i == panels.size() - 1 ? 1 : 0);
     }
+    StatusCapAccount = new TAccountStatusPanel(FSession, PanelStatus);
+    status->addWidget(StatusCapAccount);
     outer->addWidget(PanelStatus);
 }
 
@@ -1114,6 +1125,12 @@ void TFormQuorvi::mContactsExecute()
 {
     ShowContactsWindow(this);
 }
+
+void TFormQuorvi::mAccountExecute()
+{
+    ShowAccountWindow(*FSession, this);
+}
+
 void TFormQuorvi::mBackupClick()
 {
     if (!SaveIfModified())

@@ -9,6 +9,7 @@
 class QAction;
 class QTimer;
 class QWidget;
+class TAccountStatusPanel;
 class TKorMainMenu;
 class TKorMenuDesigner;
 class PlanGridController;
@@ -123,6 +124,7 @@ public:
     void mEditPasteExecute();
     void mEditDeleteExecute();
     void mContactsExecute();
+    void mAccountExecute();
     void mTextModuleExecute();
     void mOptionConfigExecute();
     void mBackupClick();
@@ -165,6 +167,7 @@ private:
     TVistaGradPanel *StatusCap5;
     TVistaGradPanel *StatusCap6;
     TVistaGradPanel *StatusCap7;
+    TAccountStatusPanel *StatusCapAccount; // running balance of the working-time account
     QTimer *Timer1;
 
     // Menu items; their tool buttons are separate actions with the tool bar's captions and hints.
@@ -186,6 +189,7 @@ private:
     QAction *mEditPaste;
     QAction *mEditDelete;
     QAction *mContacts;
+    QAction *mAccount;
     QAction *mTextModule;
     QAction *mOptionConfig;
     QAction *mBackup;
@@ -206,6 +210,7 @@ private:
     QAction *tbHelp;
     QAction *tbInfo;
     QAction *tbClose;
+    QAction *tbAccount;
     TKorPopupMenu *PopMenuExport;
     TKorPopupMenu *PopMenuPrint;
 

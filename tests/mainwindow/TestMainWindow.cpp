@@ -246,6 +246,9 @@ void TestMainWindow::toolBarButtons()
         QStringLiteral("Info: Info über Turvalo (F2)"),
         QStringLiteral("|"),
         QStringLiteral("Beenden: Programm beenden (STRG+B)"),
+        // Added after the program's own buttons.
+        QStringLiteral("|"),
+        QStringLiteral("Konto: Arbeitszeitkonto und Urlaub (F9)"),
     };
     QCOMPARE(buttons, expected);
     QStringList exports;
