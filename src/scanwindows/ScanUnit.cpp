@@ -422,6 +422,9 @@ void TFormScan::btnSaveClick()
             ShowMessageBox(parsed.message(), MessageKind::Error);
         return;
     }
+    // The dialog starts in the user's documents folder, which the first saved scan creates.
+    if (!VarUnit::UserDocumentsFolder.isEmpty())
+        QDir().mkpath(VarUnit::UserDocumentsFolder);
     int type = static_cast<int>(PageFileType::Jpg);
     const std::optional<QString> chosen = CommonDialogs::GetSaveFileNameOfType(
         QStringLiteral("Speichern unter..."), VarUnit::UserDocumentsFolder, QString(),

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QProgressBar>
@@ -58,7 +59,7 @@ QString StatusText(const TFormScan &form)
 // How the record names the save dialog: its title and the proposed path.
 QString SaveDialog(const QString &folder)
 {
-    return QStringLiteral("Speichern unter...: ") + QDir(folder).filePath(QString());
+    return QStringLiteral("Speichern unter...: ") + QDir(folder).path() + u'/';
 }
 
 bool IsWhite(const QImage &image, int x, int y)
@@ -115,8 +116,8 @@ void TestScanUnit::init()
 {
     m_home = std::make_unique<TempHome>();
     QVERIFY(m_home->isValid());
+    // Missing until the first scan is saved.
     m_documents = m_home->filePath(QStringLiteral("Documents/Turvalo/Dokumente/Anna/"));
-    QVERIFY(QDir().mkpath(m_documents));
     VarUnit::UserDocumentsFolder = m_documents;
     QVERIFY(m_devices.configure("test\n", SaneTestDevices::A4Conf("Gray", 2)));
     ModalAnswers::reset();
@@ -417,12 +418,13 @@ void TestScanUnit::refusesBadSizes()
     form->btnSaveClick();
     QCOMPARE(ModalAnswers::shownTexts(), QStringList { message });
     QVERIFY(!form->SaveScanOK);
-    QVERIFY(QDir(m_documents).entryList(QDir::Files).isEmpty());
+    QVERIFY(!QFileInfo::exists(m_documents));
 }
 
 void TestScanUnit::asksBeforeOverwriting()
 {
     auto form = ScannedForm();
+    QVERIFY(QDir().mkpath(m_documents));
     const QString path = m_documents + QStringLiteral("scan.png");
     const QByteArray damaged("\x89PNG broken");
     QVERIFY(WriteBytes(path, damaged));
@@ -449,6 +451,7 @@ void TestScanUnit::asksBeforeOverwriting()
 void TestScanUnit::failedWriteKeepsTheOldFile()
 {
     auto form = ScannedForm(QStringLiteral("Farbe"));
+    QVERIFY(QDir().mkpath(m_documents));
     const QString path = m_documents + QStringLiteral("scan.bmp");
     const QByteArray old("BM old page");
     QVERIFY(WriteBytes(path, old));
