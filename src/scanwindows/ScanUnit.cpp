@@ -10,6 +10,7 @@
 #include "gui/DialogExec.h"
 #include "gui/HelpWindow.h"
 #include "gui/MessageBoxes.h"
+#include "gui/WindowPlacement.h"
 #include "output/PageImageWriter.h"
 #include "scan/GraphUnit.h"
 #include "scan/ScanPageSize.h"
@@ -206,6 +207,7 @@ TFormScan::TFormScan(QWidget *parent)
     ShowSource(productName);
     Timer1Timer();
     Timer1->start();
+    CenterOnScreen(*this);
 }
 
 TFormScan::~TFormScan()

@@ -4,6 +4,7 @@
 #include "controls/KorListBox.h"
 #include "controls/VistaQuadButton.h"
 #include "gui/MessageBoxes.h"
+#include "gui/WindowPlacement.h"
 #include "scan/SaneScanner.h"
 
 #include <QFrame>
@@ -70,6 +71,7 @@ TFormSelectSource::TFormSelectSource(QWidget *parent, TSaneScanner *twain, int s
     }
     Timer1Timer();
     Timer1->start();
+    CenterOnScreen(*this);
 }
 
 TFormSelectSource::~TFormSelectSource()
