@@ -137,6 +137,13 @@ void TestScanProcess::scanFromTheDocumentsMenuIsListed()
     m_home = home.path();
 
     QProcess program;
+    // The program unloads SANE's test backend at sane_exit, and that backend leaves its reader
+    // thread's buffer behind: a sanitizer build would report it at exit from an unknown module.
+    // The window tests run the same scan code in-process with leak checks on.
+    const QByteArray asanOptions = qgetenv("ASAN_OPTIONS");
+    qputenv("ASAN_OPTIONS",
+            asanOptions + (asanOptions.isEmpty() ? "" : ":") + QByteArray("detect_leaks=0"));
+    auto restoreAsan = qScopeGuard([asanOptions] { qputenv("ASAN_OPTIONS", asanOptions); });
     const QString userDialog = m_desktop.StartProgram(program, QStringLiteral(TURVALO_EXE), m_home);
     auto stopProgram = qScopeGuard([&program] {
         if (program.state() != QProcess::NotRunning) {

@@ -2,11 +2,18 @@
 
 #include "TestFiles.h"
 
+#include <QLibrary>
+
 SaneTestDevices::SaneTestDevices()
 {
     m_hadSaved = qEnvironmentVariableIsSet("SANE_CONFIG_DIR");
     m_saved = qgetenv("SANE_CONFIG_DIR");
     m_valid = m_dir.isValid() && configure(QByteArray());
+    // SANE unloads its backends at sane_exit. The test backend leaves the buffer of its reader
+    // thread behind, which a leak check then reports from an unknown module; kept loaded, the
+    // buffer stays reachable and our own leaks are still found.
+    static QLibrary backend(QStringLiteral(TURVALO_SANE_TEST_BACKEND));
+    backend.load();
     // Without a trailing separator SANE reads no folder but this one.
     qputenv("SANE_CONFIG_DIR", QFile::encodeName(m_dir.path()));
 }
