@@ -28,8 +28,23 @@ SaneTestDevices::~SaneTestDevices()
 
 bool SaneTestDevices::configure(const QByteArray &backends, const QByteArray &testConf)
 {
+    // The backend stays loaded and only sets the values its file names, so every file starts
+    // from the backend's defaults; the test's lines come after them and win.
+    static const QByteArray defaults = "number_of_devices 2\nmode Gray\ndepth 8\n"
+                                       "hand-scanner false\nthree-pass false\n"
+                                       "three-pass-order RGB\nresolution_min 1.0\n"
+                                       "resolution_max 1200.0\nresolution_quant 1.0\n"
+                                       "resolution 50.0\ntest-picture \"Solid black\"\n"
+                                       "invert-endianess false\nread-limit false\n"
+                                       "read-limit-size 1\nread-delay false\n"
+                                       "read-delay-duration 1000\nread-status-code \"Default\"\n"
+                                       "fuzzy-parameters false\nppl-loss 0\nnon-blocking false\n"
+                                       "select-fd false\nenable-test-options false\n"
+                                       "geometry_min 0.0\ngeometry_max 200.0\n"
+                                       "geometry_quant 1.0\ntl_x 0.0\ntl_y 0.0\nbr_x 80.0\n"
+                                       "br_y 100.0\n";
     return TestFiles::WriteBytes(m_dir.filePath(QStringLiteral("dll.conf")), backends)
-        && TestFiles::WriteBytes(m_dir.filePath(QStringLiteral("test.conf")), testConf);
+        && TestFiles::WriteBytes(m_dir.filePath(QStringLiteral("test.conf")), defaults + testConf);
 }
 
 QByteArray SaneTestDevices::A4Conf(const QByteArray &mode, int devices)
