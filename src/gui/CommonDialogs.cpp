@@ -81,7 +81,9 @@ std::optional<QString> GetSaveFileNameOfType(const QString &title, const QString
                                              const QString &fileName, const QString &filter,
                                              int &type)
 {
-    const QString proposed = QDir(folder).filePath(fileName);
+    // Without a name the dialog must open inside the folder, not propose the folder as a file.
+    const QString proposed
+        = fileName.isEmpty() ? QDir(folder).path() + u'/' : QDir(folder).filePath(fileName);
     bool answered = false;
     const auto scripted = scriptedText(title, proposed, answered);
     if (answered) {

@@ -45,6 +45,7 @@
 #include "output/PrintCommandTexts.h"
 #include "outputwindows/ExportCommands.h"
 #include "outputwindows/PrintWindowUnit.h"
+#include "scanwindows/ScanUnit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -502,6 +503,7 @@ void TFormQuorvi::CreatePanels()
     back->addLayout(planArea, 1);
 
     VSideBar_Right = new TMainSideBar(KorMenuDesigner1, PanelBack);
+    VSideBar_Right->SetScanCommand(&ShowScanDialog);
     back->addWidget(VSideBar_Right);
     outer->addWidget(PanelBack, 1);
 

@@ -520,7 +520,8 @@ void TestQuorviDocuments::scanRelistsWhenItSaved()
 {
     const QString anna = DocumentsOf(QStringLiteral("Anna"));
     m_window = SignedIn(QStringLiteral("Anna"));
-    QVERIFY(!Child<QAction>(*m_window, "popDocuScan")->isVisible());
+    // The main window offers its scan dialog; here a stand-in decides whether a file was saved.
+    QVERIFY(Child<QAction>(*m_window, "popDocuScan")->isVisible());
 
     bool save = false;
     Child<TMainSideBar>(*m_window, "VSideBar_Right")->SetScanCommand([&](QWidget *) {
