@@ -109,6 +109,7 @@ public:
     void mPlanNewExecute();
     void mPlanSaveExecute();
     void mPlanDeleteExecute();
+    void mPlanRotationExecute();
     void mExportExelExecute();
     void mExportWordExecute();
     void mPlanPrintExecute();
@@ -169,6 +170,7 @@ private:
     QAction *mPlanNew;
     QAction *mPlanSave;
     QAction *mPlanDelete;
+    QAction *mPlanRotation;
     QAction *mExport; // submenu "Ex&portieren"
     QAction *mExportExel;
     QAction *mExportWord;
