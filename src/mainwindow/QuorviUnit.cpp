@@ -960,6 +960,8 @@ void TFormQuorvi::mPlanRotationExecute()
     StringGrid1->HideEditor();
     TFormRotation dialog(this, *FSession, VarUnit::UserDataFolder, VarUnit::UserSettings.Region);
     ExecDialog(dialog);
+    // A fill changes many days at once: the counters show them without another click.
+    UpdateStatusCounts();
     if (!dialog.PlansWritten())
         return;
     // New plans get their tabs; the plan on screen stays as it is, unsaved changes included.

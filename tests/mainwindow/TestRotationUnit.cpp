@@ -5,6 +5,7 @@
 #include "controls/KorListBox.h"
 #include "controls/KorListView.h"
 #include "controls/KorTabsControl.h"
+#include "controls/VistaGradPanel.h"
 #include "controls/VistaQuadButton.h"
 #include "data/MonthPlan.h"
 #include "data/PlanFile.h"
@@ -187,6 +188,7 @@ void TestRotationUnit::applyToOpenMonthAndTwoAhead()
     // March changed on screen only, like typing; the new May has its tab, March stays shown.
     QVERIFY(m_window->Session().isModified());
     QCOMPARE(m_window->Session().cell(ShiftColumn, 2), u"F"_s);
+    QCOMPARE(Child<TVistaGradPanel>(*m_window, "StatusCap2")->Caption(), u"Arbeitstage: 12"_s);
     QCOMPARE(monthTabs->TabCount(), 3);
     QCOMPARE(monthTabs->TabItems().at(monthTabs->TabIndex()).trimmed(), u"März 2015"_s);
 
