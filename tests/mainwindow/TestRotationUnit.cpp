@@ -1,5 +1,6 @@
 #include "MainWindowHarness.h"
 #include "TestFiles.h"
+#include "TestPaths.h"
 #include "TestPlans.h"
 #include "WindowChildren.h"
 #include "controls/KorListBox.h"
@@ -14,6 +15,7 @@
 #include "data/StorageFolders.h"
 #include "data/TextModules.h"
 #include "data/VarUnit.h"
+#include "gui/HelpWindow.h"
 #include "gui/ModalAnswers.h"
 #include "mainwindow/QuorviUnit.h"
 #include "mainwindow/RotationUnit.h"
@@ -55,6 +57,7 @@ private Q_SLOTS:
     void commandInPlanMenuWithOwnShortcut();
     void applyToOpenMonthAndTwoAhead_data();
     void applyToOpenMonthAndTwoAhead();
+    void helpOpensTheRotationTopic();
 
 private:
     QString PlanPath(const QString &planId) const
@@ -218,6 +221,23 @@ void TestRotationUnit::applyToOpenMonthAndTwoAhead()
         }
     }
     QCOMPARE(ReadPlan(PlanPath(u"05.2015"_s)).cell(RemarkColumn, 1), u"Maifeiertag"_s);
+}
+
+void TestRotationUnit::helpOpensTheRotationTopic()
+{
+    VarUnit::HelpFile = QStringLiteral(TURVALO_SOURCE_DIR "/help/Quorvi.html");
+    const QByteArray help = TestFiles::ReadBytes(VarUnit::HelpFile);
+    QVERIFY(help.contains("<h2 id=\"1018\">"));
+    QVERIFY(help.contains("<a href=\"#1018\">"));
+    TFormRotation form(m_window.get(), m_window->Session(), VarUnit::UserDataFolder, 0);
+    form.open();
+    QTest::mouseClick(form.btnHelp, Qt::LeftButton);
+    auto *window = form.findChild<HelpWindow *>();
+    QVERIFY(window);
+    QCOMPARE(window->currentAnchor(), u"1018"_s);
+    window->close();
+    form.reject();
+    QVERIFY(ModalAnswers::shownTexts().isEmpty());
 }
 
 QTEST_MAIN(TestRotationUnit)
