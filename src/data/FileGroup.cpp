@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTemporaryFile>
 
 #include <filesystem>
@@ -35,6 +36,13 @@ bool replaceWith(const QString &temporary, const QString &target)
     return !error;
 }
 
+// The failure of one file when every file is as it was.
+Status unchangedFailure(const QString &path)
+{
+    return Status::failure(FileIo::writeFailedMessage(path)
+                           + QStringLiteral("\r\n\r\nEs wurde keine Datei geändert."));
+}
+
 void removeTemporaries(const QList<Pending> &pending, qsizetype from)
 {
     for (qsizetype i = from; i < pending.size(); ++i)
@@ -56,7 +64,7 @@ Status ReplaceFilesTogether(const QList<TFileContent> &files)
             QByteArray old;
             if (!FileIo::readAll(file.Path, old, MaxOldFileSize)) {
                 removeTemporaries(pending, 0);
-                return Status::failure(FileIo::writeFailedMessage(file.Path));
+                return unchangedFailure(file.Path);
             }
             entry.old = old;
         }
@@ -77,7 +85,7 @@ Status ReplaceFilesTogether(const QList<TFileContent> &files)
             if (opened)
                 QFile::remove(entry.temporary);
             removeTemporaries(pending, 0);
-            return Status::failure(FileIo::writeFailedMessage(file.Path));
+            return unchangedFailure(file.Path);
         }
         pending.append(entry);
     }
@@ -86,18 +94,20 @@ Status ReplaceFilesTogether(const QList<TFileContent> &files)
         if (replaceWith(pending.at(i).temporary, pending.at(i).target))
             continue;
         removeTemporaries(pending, i);
-        QString message = FileIo::writeFailedMessage(pending.at(i).target);
+        QStringList lost;
         for (qsizetype done = i - 1; done >= 0; --done) {
             const Pending &back = pending.at(done);
             const bool restored = back.old ? bool(FileIo::writeAll(back.target, *back.old))
                                            : QFile::remove(back.target);
-            if (!restored) {
-                message += QStringLiteral("\nDie Datei \"%1\" konnte nicht wiederhergestellt "
-                                          "werden!")
-                               .arg(FileIo::fileNameOf(back.target));
-            }
+            if (!restored)
+                lost.append(QStringLiteral("Die Datei \"%1\" konnte nicht wiederhergestellt "
+                                           "werden!")
+                                .arg(FileIo::fileNameOf(back.target)));
         }
-        return Status::failure(message);
+        if (lost.isEmpty())
+            return unchangedFailure(pending.at(i).target);
+        return Status::failure(FileIo::writeFailedMessage(pending.at(i).target) + u'\n'
+                               + lost.join(u'\n'));
     }
     return Status::success();
 }

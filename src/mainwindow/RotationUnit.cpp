@@ -398,10 +398,7 @@ void TFormRotation::btnApplyClick()
             != MessageResult::Yes)
         return;
     if (const Status committed = CommitRotationFill(result, FFolder, &FSession); !committed) {
-        ShowMessageBox(committed.message()
-                           + QStringLiteral("\r\n\r\nEs wurde kein Dienstplan "
-                                            "geändert."),
-                       MessageKind::Error);
+        ShowMessageBox(committed.message(), MessageKind::Error);
         return;
     }
     FPlansWritten = !written.isEmpty();

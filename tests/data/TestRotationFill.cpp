@@ -412,7 +412,7 @@ void TestRotationFill::failureOnThirdFileLeavesAllFiles()
     const Status committed = CommitRotationFill(result, m_folder, &session);
     QVERIFY(!committed.ok());
     QVERIFY2(committed.message().contains(u"\"06.2015.dpl\""_s), qPrintable(committed.message()));
-    QVERIFY2(!committed.message().contains(u"wiederhergestellt"_s),
+    QVERIFY2(committed.message().contains(u"keine Datei geändert"_s),
              qPrintable(committed.message()));
     QCOMPARE(Snapshot(), before); // April as it was, no May, no temporary files
     QCOMPARE(TestFiles::ReadBytes(path(u"04.2015.dpl"_s)), april);
