@@ -176,3 +176,9 @@ void IniFile::writeColor(const QString &section, const QString &key, TColor valu
 {
     writeString(section, key, ColorToString(value));
 }
+
+void IniFile::deleteKey(const QString &section, const QString &key)
+{
+    while (const std::optional<KeyLine> found = findKey(section, key))
+        m_lines.removeAt(found->index);
+}

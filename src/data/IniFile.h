@@ -54,6 +54,8 @@ public:
     void writeInteger(const QString &section, const QString &key, int value);
     void writeBool(const QString &section, const QString &key, bool value);
     void writeColor(const QString &section, const QString &key, TColor value);
+    // Removes every line of the key in the section; nothing when it is missing.
+    void deleteKey(const QString &section, const QString &key);
 
 private:
     struct KeyLine

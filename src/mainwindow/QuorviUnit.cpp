@@ -39,6 +39,7 @@
 #include "mainwindow/MakerInfo.h"
 #include "mainwindow/NewUnit.h"
 #include "mainwindow/PlanGridController.h"
+#include "mainwindow/RotationUnit.h"
 #include "mainwindow/UserUnit.h"
 #include "mainwindow/WorkingHoursPage.h"
 #include "modules/ModuleUnit.h"
@@ -61,6 +62,7 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -228,6 +230,10 @@ void TFormQuorvi::CreateMenu()
         = item(plan, "mPlanDelete", QStringLiteral("&Entfernen"),
                QKeySequence(Qt::CTRL | Qt::Key_E), QStringLiteral("Aktuellen Dienstplan entfernen"),
                IconId::Delete, true, &TFormQuorvi::mPlanDeleteExecute);
+    mPlanRotation
+        = item(plan, "mPlanRotation", QStringLiteral("Sc&hichtfolge..."), QKeySequence(Qt::Key_F8),
+               QStringLiteral("Schichtfolge in die Dienstpläne eintragen"), IconId::Edit, true,
+               &TFormQuorvi::mPlanRotationExecute);
     plan->addSeparator();
     TKorPopupMenu *exportMenu = plan->AddMenu(QStringLiteral("Ex&portieren"));
     mExport = exportMenu->menuAction();
@@ -664,6 +670,7 @@ void TFormQuorvi::Timer1Timer()
     const bool deletable = planSelected && TabSetPlans->TabCount() > 1;
     mPlanDelete->setEnabled(deletable);
     tbDelete->setEnabled(deletable);
+    mPlanRotation->setEnabled(!VarUnit::CurrentUser.isEmpty());
     for (QAction *action :
          { mExport, tbExport, mExportExel, mExportWord, mExportCalendar, mPlanPrint, mProof })
         action->setEnabled(planShown);
@@ -967,6 +974,32 @@ void TFormQuorvi::mPlanDeleteExecute()
     // No plan is left to show: the grid shows today's month as at the start, not the deleted plan.
     if (TabSetPlans->TabIndex() < 0)
         ShowCurrentMonth(true);
+}
+
+void TFormQuorvi::mPlanRotationExecute()
+{
+    if (VarUnit::CurrentUser.isEmpty() || VarUnit::UserDataFolder.isEmpty())
+        return;
+    // The fill must see the text of an open edit, and no editor may write over the fill.
+    StringGrid1->HideEditor();
+    TFormRotation dialog(this, *FSession, VarUnit::UserDataFolder, VarUnit::UserSettings.Region);
+    ExecDialog(dialog);
+    // A fill changes many days at once: the counters show them without another click.
+    UpdateStatusCounts();
+    if (!dialog.PlansWritten())
+        return;
+    // New plans get their tabs; the plan on screen stays as it is, unsaved changes included.
+    const QSignalBlocker yearsBlocked(TabSetYears);
+    const QSignalBlocker plansBlocked(TabSetPlans);
+    const QString year = VarUnit::CurrentYear;
+    const int planTab = TabSetPlans->TabIndex();
+    const QString planCaption = planTab >= 0 ? TabCaption(TabSetPlans, planTab) : QString();
+    FillYearTabs();
+    if (SelectTab(TabSetYears, year))
+        VarUnit::CurrentYear = year;
+    FillPlanTabs();
+    if (!planCaption.isEmpty())
+        SelectTab(TabSetPlans, planCaption);
 }
 
 void TFormQuorvi::mPlanUserExecute()

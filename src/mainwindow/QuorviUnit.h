@@ -112,6 +112,7 @@ public:
     void mPlanNewExecute();
     void mPlanSaveExecute();
     void mPlanDeleteExecute();
+    void mPlanRotationExecute();
     void mExportExelExecute();
     void mExportWordExecute();
     void mExportCalendarExecute();
@@ -175,6 +176,7 @@ private:
     QAction *mPlanNew;
     QAction *mPlanSave;
     QAction *mPlanDelete;
+    QAction *mPlanRotation;
     QAction *mExport; // submenu "Ex&portieren"
     QAction *mExportExel;
     QAction *mExportWord;

@@ -9,6 +9,7 @@
 #include "contacts/DiaContactUnit.h"
 #include "controls/KorColorsPicker.h"
 #include "controls/KorListBox.h"
+#include "controls/KorListView.h"
 #include "controls/KorMainMenu.h"
 #include "controls/KorPinBoard.h"
 #include "controls/KorPopupMenu.h"
@@ -27,6 +28,7 @@
 #include "mainwindow/NewUnit.h"
 #include "mainwindow/PinBoardUnit.h"
 #include "mainwindow/QuorviUnit.h"
+#include "mainwindow/RotationUnit.h"
 #include "mainwindow/UserUnit.h"
 #include "modules/ModulInputShiftUnit.h"
 #include "modules/ModuleUnit.h"
@@ -36,6 +38,7 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QSet>
 #include <QTest>
@@ -84,6 +87,7 @@ private Q_SLOTS:
     void mainMenus();
     void userDialog();
     void newPlanDialog();
+    void rotationDialog();
     void aboutBox();
     void settingsDialog_data();
     void settingsDialog();
@@ -300,6 +304,27 @@ void TestScreenshots::newPlanDialog()
         dialog.reject();
     });
     m_window->mPlanNewExecute();
+    QVERIFY(shown);
+}
+
+void TestScreenshots::rotationDialog()
+{
+    bool shown = false;
+    ModalAnswers::queueDialogHandler([&](QDialog &dialog) {
+        auto &form = dynamic_cast<TFormRotation &>(dialog);
+        form.EditName->setText(QStringLiteral("Wechselschicht"));
+        form.EditCycle->setText(QStringLiteral("F F S S N N - - - -"));
+        QCOMPARE(form.ListViewPreview->topLevelItemCount(), 28);
+        Shoot(dialog, QStringLiteral("03-rotation"), QStringLiteral("Schichtfolge..."),
+              { QStringLiteral("VistaInfoCap1"), QStringLiteral("ListBoxRotations"),
+                QStringLiteral("EditCycle"), QStringLiteral("DateStart"),
+                QStringLiteral("DateFrom"), QStringLiteral("DateTo"),
+                QStringLiteral("CheckBoxOverwrite"), QStringLiteral("ListViewPreview"),
+                QStringLiteral("btnApply"), QStringLiteral("btnClose") });
+        shown = true;
+        dialog.reject();
+    });
+    m_window->mPlanRotationExecute();
     QVERIFY(shown);
 }
 
