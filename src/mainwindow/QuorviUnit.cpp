@@ -28,7 +28,6 @@
 #include "gui/HelpWindow.h"
 #include "gui/MessageBoxes.h"
 #include "gui/NotifySound.h"
-#include "gui/PrinterWarning.h"
 #include "gui/ProgramIcons.h"
 #include "mainwindow/ConfigUnit.h"
 #include "mainwindow/InfoUnit.h"
@@ -41,6 +40,7 @@
 #include "output/PrintCommandTexts.h"
 #include "outputwindows/ExportCommands.h"
 #include "outputwindows/PrintWindowUnit.h"
+#include "outputwindows/StartupPrinterCheck.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,13 +53,14 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMimeData>
-#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace {
 
@@ -566,17 +567,17 @@ void TFormQuorvi::LoadWindowSettings()
     if (maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
 
-    const QStringList printers = QPrinterInfo::availablePrinterNames();
-    int printerDefault = -1;
-    if (!printers.isEmpty()) {
-        printerDefault = int(printers.indexOf(QPrinterInfo::defaultPrinterName()));
-        if (printerDefault < 0)
-            printerDefault = 0;
-    } else {
-        WarnNoPrinter();
-    }
-    VarUnit::PrinterIndex
-        = ini.readInteger(QStringLiteral("PRINTER"), QStringLiteral("Index"), printerDefault);
+    // The printing system answers while the window builds and paints; its information about a
+    // missing printer follows as soon as the answer is in.
+    const QString printer = QStringLiteral("PRINTER");
+    const QString index = QStringLiteral("Index");
+    std::optional<int> storedIndex;
+    if (const int stored = ini.readInteger(printer, index, -1);
+        stored == ini.readInteger(printer, index, 0))
+        storedIndex = stored;
+    auto *check = new StartupPrinterCheck(this);
+    connect(check, &StartupPrinterCheck::finished, check, &QObject::deleteLater);
+    check->start(storedIndex);
 }
 
 void TFormQuorvi::SaveWindowSettings()
