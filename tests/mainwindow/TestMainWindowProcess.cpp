@@ -182,6 +182,14 @@ void TestMainWindowProcess::startShowsWindowWithUserDialog()
             colours.insert(image.pixel(x, y));
     QVERIFY2(colours.size() > 100, qPrintable(QString::number(colours.size())));
 
+    // Nothing was played, so the audio libraries are not loaded.
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(program.process().processId()));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    QVERIFY(mapped.contains("libQt6Widgets"));
+    QVERIFY(!mapped.contains("libQt6Multimedia"));
+    QVERIFY(!mapped.contains("libpulse"));
+
     // The program's data folders exist, and nothing was chosen yet.
     QVERIFY(QFileInfo(home.filePath(QStringLiteral(".local/share/Turvalo"))).isDir());
     QVERIFY(QFileInfo(home.filePath(QStringLiteral("Documents/Turvalo/Daten"))).isDir());
