@@ -567,17 +567,16 @@ void TFormQuorvi::LoadWindowSettings()
     if (maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
 
-    // The printing system answers while the window builds and paints; its information about a
-    // missing printer follows as soon as the answer is in.
+    // The printing system is asked once the window is up (see FormActivate); its information
+    // about a missing printer follows as soon as the answer is in.
     const QString printer = QStringLiteral("PRINTER");
     const QString index = QStringLiteral("Index");
     std::optional<int> storedIndex;
     if (const int stored = ini.readInteger(printer, index, -1);
         stored == ini.readInteger(printer, index, 0))
         storedIndex = stored;
-    auto *check = new StartupPrinterCheck(this);
+    auto *check = new StartupPrinterCheck(storedIndex, this);
     connect(check, &StartupPrinterCheck::finished, check, &QObject::deleteLater);
-    check->start(storedIndex);
 }
 
 void TFormQuorvi::SaveWindowSettings()
@@ -696,6 +695,8 @@ void TFormQuorvi::FormActivate()
         return;
     // Cleared first: closing the user dialog activates the window again.
     FirstActivation = false;
+    if (auto *check = findChild<StartupPrinterCheck *>())
+        check->begin();
     // Not inside the activation event: the user dialog runs its own event loop.
     QTimer::singleShot(0, this, &TFormQuorvi::mPlanUserExecute);
 }

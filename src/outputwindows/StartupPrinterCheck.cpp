@@ -5,10 +5,12 @@
 
 #include <QPrinterInfo>
 
-StartupPrinterCheck::StartupPrinterCheck(QObject *parent)
+StartupPrinterCheck::StartupPrinterCheck(std::optional<int> storedIndex, QObject *parent)
     : QObject(parent)
+    , m_storedIndex(storedIndex)
 {
     setObjectName(QStringLiteral("StartupPrinterCheck"));
+    VarUnit::PrinterIndex = storedIndex.value_or(-1);
 }
 
 StartupPrinterCheck::~StartupPrinterCheck()
@@ -18,11 +20,10 @@ StartupPrinterCheck::~StartupPrinterCheck()
         m_lookup.wait();
 }
 
-void StartupPrinterCheck::start(std::optional<int> storedIndex)
+void StartupPrinterCheck::begin()
 {
-    m_storedIndex = storedIndex;
-    m_applied = false;
-    VarUnit::PrinterIndex = storedIndex.value_or(-1);
+    if (m_lookup.valid() || m_applied)
+        return;
     m_lookup = std::async(std::launch::async, [this] {
         Printers printers;
         printers.names = QPrinterInfo::availablePrinterNames();
@@ -35,6 +36,7 @@ void StartupPrinterCheck::start(std::optional<int> storedIndex)
 
 void StartupPrinterCheck::waitForFinished()
 {
+    begin();
     apply();
 }
 

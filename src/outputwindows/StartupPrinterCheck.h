@@ -6,9 +6,10 @@
 #include <future>
 #include <optional>
 
-// The printer check of the start: asks the printing system for its printers on a worker thread,
-// since the answer can take a while and the first window does not need it. When the answer is
-// in, the event loop shows the missing-printer information if there is no printer and sets
+// The printer check of the start: asks the printing system for its printers on a worker thread
+// once the main window is up, since the answer can take a while (and loads the printing
+// system's libraries) and the first window does not need it. When the answer is in, the event
+// loop shows the missing-printer information if there is no printer and sets
 // VarUnit::PrinterIndex: the stored index when there is one, else the system's current printer
 // (-1 without printers). Until then PrinterIndex holds the stored index or -1.
 class StartupPrinterCheck : public QObject
@@ -16,12 +17,14 @@ class StartupPrinterCheck : public QObject
     Q_OBJECT
 
 public:
-    explicit StartupPrinterCheck(QObject *parent = nullptr);
+    // `storedIndex` is the printer index of Quorvi.ini, when it has one.
+    StartupPrinterCheck(std::optional<int> storedIndex, QObject *parent = nullptr);
     ~StartupPrinterCheck() override;
 
-    void start(std::optional<int> storedIndex);
+    // Starts the look-up on its worker thread (once).
+    void begin();
     bool isFinished() const { return m_applied; }
-    // Waits for the answer and applies it now (for a command that needs the printer at once).
+    // Looks up now if that has not begun, waits for the answer and applies it.
     void waitForFinished();
 
 Q_SIGNALS:
