@@ -6,6 +6,27 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolButton>
+#include <QWheelEvent>
+
+namespace {
+
+constexpr int FirstTabLeft = 8;
+constexpr int ScrollButtonWidth = 16;
+
+QToolButton *ScrollButton(QWidget *strip, const char *name, Qt::ArrowType arrow)
+{
+    auto *button = new QToolButton(strip);
+    button->setObjectName(QLatin1String(name));
+    button->setArrowType(arrow);
+    button->setAutoRaise(true);
+    button->setAutoRepeat(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->hide();
+    return button;
+}
+
+} // namespace
 
 using VistaPaint::Rgb;
 
@@ -190,7 +211,11 @@ TKorTabsControl::TKorTabsControl(QWidget *parent)
     : QWidget(parent)
     , m_colors(new TKorTabColors(this))
     , m_color(Rgb(0xEBE9E2))
+    , m_scrollLeft(ScrollButton(this, "ScrollLeft", Qt::LeftArrow))
+    , m_scrollRight(ScrollButton(this, "ScrollRight", Qt::RightArrow))
 {
+    connect(m_scrollLeft, &QToolButton::clicked, this, [this] { ScrollTabs(-1); });
+    connect(m_scrollRight, &QToolButton::clicked, this, [this] { ScrollTabs(1); });
     setFont(ControlFonts::Tahoma(8));
     setFixedHeight(m_tabHeight + 4);
     resize(200, m_tabHeight + 4);
@@ -222,6 +247,7 @@ void TKorTabsControl::setTabIndex(int index)
         tab->raise();
         tab->move(tab->x(), TabTop(tab));
     }
+    ScrollIntoView(index);
     Q_EMIT OnChange();
 }
 
@@ -278,6 +304,8 @@ void TKorTabsControl::BuildTabs(bool itemsChanged)
 {
     if (itemsChanged && m_tabIndex >= m_items.size())
         m_tabIndex = int(m_items.size()) - 1;
+    if (itemsChanged)
+        m_firstShown = 0;
     // A handler of one of these tabs' clicks may be what replaces the items.
     for (TKorTab *tab : std::as_const(m_tabs)) {
         tab->hide();
@@ -320,13 +348,82 @@ void TKorTabsControl::BuildTabs(bool itemsChanged)
     update();
 }
 
+bool TKorTabsControl::TabsOverflow() const
+{
+    int right = FirstTabLeft;
+    for (const TKorTab *tab : m_tabs)
+        right += tab->GetTabWidth();
+    return right > width();
+}
+
+int TKorTabsControl::TabAreaRight() const
+{
+    return TabsOverflow() ? width() - 2 * ScrollButtonWidth - 2 : width();
+}
+
+int TKorTabsControl::LastFirstShown() const
+{
+    // The first tab from which all the rest fit beside the arrow buttons.
+    const int room = TabAreaRight() - FirstTabLeft;
+    int used = 0;
+    int first = int(m_tabs.size());
+    while (first > 0 && used + m_tabs[first - 1]->GetTabWidth() <= room) {
+        used += m_tabs[first - 1]->GetTabWidth();
+        --first;
+    }
+    return qMin(first, qMax(0, int(m_tabs.size()) - 1));
+}
+
+void TKorTabsControl::ScrollTabs(int steps)
+{
+    m_firstShown = qBound(0, m_firstShown + steps, LastFirstShown());
+    PlaceTabs();
+}
+
+void TKorTabsControl::ScrollIntoView(int index)
+{
+    if (index >= 0 && index < m_tabs.size()) {
+        if (index < m_firstShown) {
+            m_firstShown = index;
+        } else {
+            const int room = TabAreaRight() - FirstTabLeft;
+            int used = 0;
+            for (int i = m_firstShown; i <= index; ++i)
+                used += m_tabs[i]->GetTabWidth();
+            while (used > room && m_firstShown < index)
+                used -= m_tabs[m_firstShown++]->GetTabWidth();
+        }
+    }
+    PlaceTabs();
+}
+
 void TKorTabsControl::PlaceTabs()
 {
-    int x = 8;
-    for (TKorTab *tab : std::as_const(m_tabs)) {
+    const bool overflow = TabsOverflow();
+    if (!overflow)
+        m_firstShown = 0;
+    m_firstShown = qBound(0, m_firstShown, LastFirstShown());
+    int x = FirstTabLeft;
+    for (int i = 0; i < m_firstShown; ++i)
+        x -= m_tabs[i]->GetTabWidth();
+    for (int i = 0; i < m_tabs.size(); ++i) {
+        TKorTab *tab = m_tabs[i];
         tab->move(x, TabTop(tab));
+        tab->setVisible(i >= m_firstShown);
         x += tab->GetTabWidth();
     }
+    const int buttonHeight = qMax(1, m_tabHeight - 2);
+    const int buttonTop = m_tabStyle == sBottomToTop ? 3 : height() - buttonHeight - 3;
+    m_scrollLeft->setGeometry(width() - 2 * ScrollButtonWidth - 1, buttonTop, ScrollButtonWidth,
+                              buttonHeight);
+    m_scrollRight->setGeometry(width() - ScrollButtonWidth - 1, buttonTop, ScrollButtonWidth,
+                               buttonHeight);
+    m_scrollLeft->setVisible(overflow);
+    m_scrollRight->setVisible(overflow);
+    m_scrollLeft->setEnabled(m_firstShown > 0);
+    m_scrollRight->setEnabled(m_firstShown < LastFirstShown());
+    m_scrollLeft->raise();
+    m_scrollRight->raise();
 }
 
 QSize TKorTabsControl::sizeHint() const
@@ -351,6 +448,24 @@ void TKorTabsControl::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange)
         BuildTabs(false);
     QWidget::changeEvent(event);
+}
+
+void TKorTabsControl::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    ScrollIntoView(m_tabIndex);
+}
+
+void TKorTabsControl::wheelEvent(QWheelEvent *event)
+{
+    const QPoint delta = event->angleDelta();
+    const int amount = delta.y() != 0 ? delta.y() : delta.x();
+    if (amount == 0 || !TabsOverflow()) {
+        event->ignore();
+        return;
+    }
+    ScrollTabs(amount > 0 ? -1 : 1);
+    event->accept();
 }
 
 void TKorTabsControl::mouseReleaseEvent(QMouseEvent *event)

@@ -8,6 +8,8 @@
 
 #include <array>
 
+class QToolButton;
+
 // Where the strip stands: above its pages with the tabs at its lower edge, or below them with the
 // tabs at its upper edge.
 enum TTabStyle { sTopToBottom, sBottomToTop };
@@ -167,6 +169,14 @@ public:
     int TabCount() const { return int(m_tabs.size()); } // FTabCount
     TKorTab *Tab(int index) const; // FKorTab[index], nullptr outside
 
+    // When the tabs are wider than the strip, two arrow buttons at its right end scroll them;
+    // the active tab is always scrolled into view. FirstShownTab is the leftmost one shown.
+    int FirstShownTab() const { return m_firstShown; }
+    void ScrollTabs(int steps);
+    bool TabsOverflow() const;
+    // The part of the strip where tabs are shown (left of the arrow buttons).
+    int TabAreaRight() const;
+
     QSize sizeHint() const override;
 
 Q_SIGNALS:
@@ -179,10 +189,14 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void BuildTabs(bool itemsChanged);
     void PlaceTabs();
+    void ScrollIntoView(int index);
+    int LastFirstShown() const;
     int TabTop(const TKorTab *tab) const;
 
     QStringList m_items;
@@ -194,4 +208,7 @@ private:
     TKorTabColors *m_colors;
     QColor m_color;
     QList<TKorTab *> m_tabs;
+    int m_firstShown = 0;
+    QToolButton *m_scrollLeft;
+    QToolButton *m_scrollRight;
 };

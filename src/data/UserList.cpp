@@ -5,6 +5,22 @@
 
 #include <QFileInfo>
 #include <QLocale>
+#include <QSet>
+
+#include <string>
+
+namespace {
+
+// The name folded as a comparison without case folds it: character by character.
+QString FoldedName(const QString &name)
+{
+    std::u32string folded;
+    for (const uint code : name.toUcs4())
+        folded.push_back(QChar::toCaseFolded(char32_t(code)));
+    return QString::fromUcs4(folded.data(), qsizetype(folded.size()));
+}
+
+} // namespace
 
 QString UserList::pathIn(const QString &dataFolder)
 {
@@ -15,6 +31,8 @@ Status UserList::load(const QString &path)
 {
     QStringList names;
     QStringList ignored;
+    // Case-folded names seen so far: a long list is read in one pass.
+    QSet<QString> seen;
     TextEncoding encoding = TextEncoding::Cp1252;
     if (QFileInfo::exists(path)) {
         TextDocument document;
@@ -24,13 +42,13 @@ Status UserList::load(const QString &path)
         for (const QString &line : std::as_const(document.lines)) {
             if (line.trimmed().isEmpty())
                 continue;
-            const bool duplicate = std::any_of(names.cbegin(), names.cend(), [&](const QString &n) {
-                return n.compare(line, Qt::CaseInsensitive) == 0;
-            });
-            if (duplicate || !UserNameProblem(line, encoding).isEmpty())
+            const QString folded = FoldedName(line);
+            if (seen.contains(folded) || !UserNameProblem(line, encoding).isEmpty()) {
                 ignored.append(line);
-            else
+            } else {
+                seen.insert(folded);
                 names.append(line);
+            }
         }
     }
     m_names = names;

@@ -1,8 +1,7 @@
 #include "gui/NotifySound.h"
 
 #include <QApplication>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
 
 static void initResources()
 {
@@ -10,16 +9,37 @@ static void initResources()
     Q_INIT_RESOURCE(resources);
 }
 
+namespace {
+
+using PlayFunction = void (*)();
+
+// The player module lies beside the program; programs of the build tree find it where it was
+// built.
+PlayFunction LoadPlayer()
+{
+    const QStringList folders
+        = { QCoreApplication::applicationDirPath(), QStringLiteral(TURVALO_SOUND_MODULE_DIR) };
+    for (const QString &folder : folders) {
+        QLibrary module(folder + QStringLiteral("/turvalo_sound"));
+        if (auto play = reinterpret_cast<PlayFunction>(module.resolve("TurvaloPlayNotifySound")))
+            return play;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void PlayNotifySound()
 {
-    static QSoundEffect *effect = [] {
+    static const PlayFunction play = [] {
         initResources();
-        auto *sound = new QSoundEffect(qApp);
-        sound->setSource(QUrl(QStringLiteral("qrc:/sounds/notify.wav")));
-        sound->setVolume(0.8f);
-        return sound;
+        return LoadPlayer();
     }();
-    effect->play();
+    // Without its module the program still gives a sign before a destructive question.
+    if (play)
+        play();
+    else
+        SystemBeep();
 }
 
 void SystemBeep()

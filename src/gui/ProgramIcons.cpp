@@ -1,7 +1,11 @@
 #include "gui/ProgramIcons.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
+
+#include <iterator>
 
 namespace {
 
@@ -290,10 +294,86 @@ QPixmap ProgramPixmap(IconId id, int size)
     return pixmap;
 }
 
+namespace {
+
+// The sizes an icon offers; a request for another size is served from the next larger one, or
+// scaled down from the largest.
+constexpr int IconSizes[] = { 16, 24, 32, 48, 64 };
+
+int DrawnSizeFor(const QSize &requested)
+{
+    const qint64 area = qint64(requested.width()) * requested.height();
+    for (int size : IconSizes) {
+        if (qint64(size) * size >= area)
+            return size;
+    }
+    return IconSizes[std::size(IconSizes) - 1];
+}
+
+// Draws each size the first time it is asked for: most icons are only ever shown in one or two
+// sizes, and a start draws none that its first window does not show. Drawn sizes go to the
+// pixmap cache, so menu and tool bar share them.
+class ProgramIconEngine : public QIconEngine
+{
+public:
+    explicit ProgramIconEngine(IconId id)
+        : m_id(id)
+    { }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return drawn(size).pixmap(size, mode, state);
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        drawn(rect.size()).paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int drawnSize = DrawnSizeFor(size);
+        return QSize(drawnSize, drawnSize)
+            .scaled(size.boundedTo(QSize(drawnSize, drawnSize)), Qt::KeepAspectRatio);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int size : IconSizes)
+            sizes.append(QSize(size, size));
+        return sizes;
+    }
+
+    QIconEngine *clone() const override { return new ProgramIconEngine(m_id); }
+    QString key() const override { return QStringLiteral("ProgramIconEngine"); }
+
+private:
+    // The icon of the sizes drawn so far; it always holds the one that serves `requested`.
+    const QIcon &drawn(const QSize &requested)
+    {
+        const int size = DrawnSizeFor(requested);
+        if (!(m_drawnSizes & (1u << size / 8))) {
+            const QString cacheKey = QStringLiteral("turvalo-icon-%1-%2").arg(int(m_id)).arg(size);
+            QPixmap pixmap;
+            if (!QPixmapCache::find(cacheKey, &pixmap)) {
+                pixmap = ProgramPixmap(m_id, size);
+                QPixmapCache::insert(cacheKey, pixmap);
+            }
+            m_drawn.addPixmap(pixmap);
+            m_drawnSizes |= 1u << size / 8;
+        }
+        return m_drawn;
+    }
+
+    IconId m_id;
+    QIcon m_drawn;
+    unsigned m_drawnSizes = 0;
+};
+
+} // namespace
+
 QIcon ProgramIcon(IconId id)
 {
-    QIcon icon;
-    for (int size : { 16, 24, 32, 48, 64 })
-        icon.addPixmap(ProgramPixmap(id, size));
-    return icon;
+    return QIcon(new ProgramIconEngine(id));
 }

@@ -135,6 +135,7 @@ PlanGridController::PlanGridController(TVistaQuadStringGrid *grid, PlanSession *
 
 void PlanGridController::ShowSessionPlan()
 {
+    FRowLooks.clear();
     FGrid->setTable(TableOf(FSession->plan()));
     FGrid->setAllowEditing(FSession->isWritable());
     FitLastColumn(*FGrid);
@@ -142,6 +143,8 @@ void PlanGridController::ShowSessionPlan()
 
 void PlanGridController::ShowSessionCell(int col, int row)
 {
+    if ((col == DayColumn || col == ShiftColumn) && row >= 1 && row < FRowLooks.size())
+        FRowLooks[row] = ClassifyRow(row);
     const QString text = FSession->cell(col, row);
     if (FGrid->Cells(col, row) != text)
         FGrid->setCells(col, row, text);
@@ -155,19 +158,45 @@ bool PlanGridController::CurrentIsDataCell() const
         && FGrid->Col() < FGrid->ColCount();
 }
 
+PlanGridController::TRowLook PlanGridController::ClassifyRow(int row) const
+{
+    const QString dayText = FSession->cell(DayColumn, row);
+    const QString &planId = FSession->planId();
+    const QDate date = GermanFormats::ParseDate(dayText.left(2) + u'.' + planId);
+    TRowLook look;
+    look.kind = DayKind(FSession->plan(), row, planId, FRowLooksRegion, FRowLooksToday);
+    look.sundayOrHoliday
+        = dayText.mid(3, 2) == QLatin1String("So") || IsHoliday(date, FRowLooksRegion);
+    look.today = date.isValid() && date == FRowLooksToday;
+    return look;
+}
+
+const PlanGridController::TRowLook &PlanGridController::RowLook(int row)
+{
+    const int region = VarUnit::UserSettings.Region;
+    const QDate today = Clock::today();
+    const int rows = FSession->plan().rowCount();
+    if (FRowLooks.size() != rows || FRowLooksRegion != region || FRowLooksToday != today
+        || FRowLooksPlan != FSession->planId()) {
+        FRowLooksRegion = region;
+        FRowLooksToday = today;
+        FRowLooksPlan = FSession->planId();
+        FRowLooks.resize(rows);
+        for (int r = 1; r < rows; ++r)
+            FRowLooks[r] = ClassifyRow(r);
+    }
+    return FRowLooks.at(row);
+}
+
 void PlanGridController::DrawCell(QPainter &canvas, int col, int row, const QRect &rect,
                                   TVistaQuadStringGrid::TGridDrawState state)
 {
     if (row < 1)
         return;
-    const QString dayText = FSession->cell(DayColumn, row);
-    const QString &planId = FSession->planId();
-    const int region = VarUnit::UserSettings.Region;
-    const QDate today = Clock::today();
+    static const TRowLook noDay;
+    const TRowLook &look = row < FSession->plan().rowCount() ? RowLook(row) : noDay;
     if (col == DayColumn) {
-        const QDate date = GermanFormats::ParseDate(dayText.left(2) + u'.' + planId);
-        const bool red = dayText.mid(3, 2) == QLatin1String("So") || IsHoliday(date, region);
-        const TDayCellColors colors = DayCellColors(red, date.isValid() && date == today);
+        const TDayCellColors colors = DayCellColors(look.sundayOrHoliday, look.today);
         const int upper = rect.height() / 3;
         DrawMultiGradient(canvas, QRect(rect.left(), rect.top(), rect.width(), upper),
                           { colors.upperFrom, colors.upperTo });
@@ -177,12 +206,11 @@ void PlanGridController::DrawCell(QPainter &canvas, int col, int row, const QRec
         canvas.setPen(Qt::black);
         canvas.setFont(FGrid->font());
         canvas.drawText(rect.adjusted(1, 1, -1, -1),
-                        int(Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine), dayText);
+                        int(Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine),
+                        FSession->cell(DayColumn, row));
         return;
     }
-    const TDayKind kind
-        = GridRowKind(dayText, FSession->cell(ShiftColumn, row), planId, region, today);
-    const QColor fill = ColorToQColor(DayKindColor(kind, VarUnit::UserSettings));
+    const QColor fill = ColorToQColor(DayKindColor(look.kind, VarUnit::UserSettings));
     FGrid->DrawDataCell(canvas, rect, FGrid->Cells(col, row), fill, state,
                         col == HoursColumn ? Qt::AlignRight : Qt::AlignLeft);
     DrawWorkingHoursMarker(canvas, col, row, rect);

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "controls/VistaQuadStringGrid.h"
+#include "data/MonthStatistics.h"
 
+#include <QDate>
+#include <QList>
 #include <QObject>
 #include <QStringList>
 
@@ -64,6 +67,18 @@ private:
     QStringList WorkingHoursWarnings(int col, int row) const;
     void DrawWorkingHoursMarker(QPainter &canvas, int col, int row, const QRect &rect) const;
 
+    // How a day row looks: its kind for the data cells, and for the day cell whether it is a
+    // Sunday or holiday and whether it is today. Worked out once per row and kept until the
+    // plan, the row's day or shift, the region or the date changes.
+    struct TRowLook
+    {
+        TDayKind kind = TDayKind::Normal;
+        bool sundayOrHoliday = false;
+        bool today = false;
+    };
+    const TRowLook &RowLook(int row);
+    TRowLook ClassifyRow(int row) const;
+
     TVistaQuadStringGrid *FGrid;
     PlanSession *FSession;
     TKorPopupMenu *FPopupMenu = nullptr;
@@ -77,4 +92,8 @@ private:
     int FHintRow = 0;
     QString FJobListProblem;
     const WorkingHoursActCheck *FWorkingHoursCheck = nullptr;
+    QList<TRowLook> FRowLooks;
+    QString FRowLooksPlan;
+    int FRowLooksRegion = -1;
+    QDate FRowLooksToday;
 };

@@ -31,7 +31,6 @@
 #include "gui/HelpWindow.h"
 #include "gui/MessageBoxes.h"
 #include "gui/NotifySound.h"
-#include "gui/PrinterWarning.h"
 #include "gui/ProgramIcons.h"
 #include "mainwindow/ConfigUnit.h"
 #include "mainwindow/InfoUnit.h"
@@ -46,6 +45,7 @@
 #include "output/PrintCommandTexts.h"
 #include "outputwindows/ExportCommands.h"
 #include "outputwindows/PrintWindowUnit.h"
+#include "outputwindows/StartupPrinterCheck.h"
 #include "scanwindows/ScanUnit.h"
 
 #include <QAction>
@@ -59,7 +59,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMimeData>
-#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -67,6 +66,8 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace {
 
@@ -595,17 +596,16 @@ void TFormQuorvi::LoadWindowSettings()
     if (maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
 
-    const QStringList printers = QPrinterInfo::availablePrinterNames();
-    int printerDefault = -1;
-    if (!printers.isEmpty()) {
-        printerDefault = int(printers.indexOf(QPrinterInfo::defaultPrinterName()));
-        if (printerDefault < 0)
-            printerDefault = 0;
-    } else {
-        WarnNoPrinter();
-    }
-    VarUnit::PrinterIndex
-        = ini.readInteger(QStringLiteral("PRINTER"), QStringLiteral("Index"), printerDefault);
+    // The printing system is asked once the window is up (see FormActivate); its information
+    // about a missing printer follows as soon as the answer is in.
+    const QString printer = QStringLiteral("PRINTER");
+    const QString index = QStringLiteral("Index");
+    std::optional<int> storedIndex;
+    if (const int stored = ini.readInteger(printer, index, -1);
+        stored == ini.readInteger(printer, index, 0))
+        storedIndex = stored;
+    auto *check = new StartupPrinterCheck(storedIndex, this);
+    connect(check, &StartupPrinterCheck::finished, check, &QObject::deleteLater);
 }
 
 void TFormQuorvi::SaveWindowSettings()
@@ -726,6 +726,8 @@ void TFormQuorvi::FormActivate()
         return;
     // Cleared first: closing the user dialog activates the window again.
     FirstActivation = false;
+    if (auto *check = findChild<StartupPrinterCheck *>())
+        check->begin();
     // Not inside the activation event: the user dialog runs its own event loop.
     QTimer::singleShot(0, this, &TFormQuorvi::mPlanUserExecute);
 }

@@ -1,7 +1,11 @@
 #include "controls/KorTabsControl.h"
 
+#include <QApplication>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
 
 namespace {
 
@@ -21,6 +25,19 @@ QList<int> ActiveTabs(const TKorTabsControl &strip)
             active << i;
     }
     return active;
+}
+
+// The tab is shown whole, left of the strip's arrow buttons.
+bool FullyShown(const TKorTabsControl &strip, int index)
+{
+    const TKorTab *tab = strip.Tab(index);
+    return tab->isVisibleTo(&strip) && tab->x() >= 0
+        && tab->x() + tab->width() <= strip.TabAreaRight();
+}
+
+QToolButton *ScrollButton(const TKorTabsControl &strip, const char *name)
+{
+    return strip.findChild<QToolButton *>(QLatin1String(name));
 }
 
 QColor PixelAt(const QImage &image, int x, int y)
@@ -50,6 +67,10 @@ private Q_SLOTS:
     void colorsFireChangeEvent();
     void look_data();
     void look();
+    void manyTabsActiveShown_data();
+    void manyTabsActiveShown();
+    void manyTabsAllReachable();
+    void fewTabsNoScrolling();
 };
 
 void TestKorTabsControl::setTabIndex_data()
@@ -364,6 +385,113 @@ void TestKorTabsControl::look()
     QCOMPARE(PixelAt(image, 3, lineY), QColor(0x8A, 0xA4, 0xB4));
     QCOMPARE(PixelAt(image, 299, lineY), QColor(0x8A, 0xA4, 0xB4));
     QCOMPARE(PixelAt(image, 3, 10), QColor(0xEB, 0xE9, 0xE2));
+}
+
+void TestKorTabsControl::manyTabsActiveShown_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("width");
+
+    QTest::newRow("first") << 0 << int(sTopToBottom) << 400;
+    QTest::newRow("middle") << 20 << int(sTopToBottom) << 400;
+    QTest::newRow("last") << 39 << int(sTopToBottom) << 400;
+    QTest::newRow("last, tabs at the upper edge") << 39 << int(sBottomToTop) << 400;
+    QTest::newRow("strip narrower than one tab") << 39 << int(sTopToBottom) << 60;
+}
+
+void TestKorTabsControl::manyTabsActiveShown()
+{
+    QFETCH(int, index);
+    QFETCH(int, style);
+    QFETCH(int, width);
+
+    TKorTabsControl strip;
+    strip.setTabStyle(TTabStyle(style));
+    strip.resize(width, 24);
+    QStringList years;
+    for (int year = 1987; year < 2027; ++year)
+        years << QStringLiteral(" %1 ").arg(year);
+    strip.setTabItems(years);
+    strip.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&strip));
+
+    strip.setTabIndex(index);
+    QVERIFY(strip.TabsOverflow());
+    QVERIFY(ScrollButton(strip, "ScrollLeft")->isVisible());
+    QVERIFY(ScrollButton(strip, "ScrollRight")->isVisible());
+    if (width >= 100)
+        QVERIFY(FullyShown(strip, index));
+    else
+        QCOMPARE(strip.FirstShownTab(), index);
+    // Still in view after the strip was made narrower and wider again.
+    strip.resize(width / 2, 24);
+    QCOMPARE(strip.FirstShownTab() <= index, true);
+    strip.resize(width, 24);
+    if (width >= 100)
+        QVERIFY(FullyShown(strip, index));
+
+    // The active tab is the one clicked, also far to the right.
+    const int other = index == 0 ? 1 : index - 1;
+    strip.setTabIndex(other);
+    QTest::mouseClick(strip.Tab(index), Qt::LeftButton, {}, QPoint(3, 3));
+    QCOMPARE(strip.TabIndex(), index);
+}
+
+void TestKorTabsControl::manyTabsAllReachable()
+{
+    TKorTabsControl strip;
+    strip.resize(300, 24);
+    strip.setTabItems(Items(40));
+    strip.setTabIndex(0);
+    strip.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&strip));
+    QToolButton *right = ScrollButton(strip, "ScrollRight");
+    QToolButton *left = ScrollButton(strip, "ScrollLeft");
+    QVERIFY(!left->isEnabled());
+
+    // Clicking the right arrow brings every tab into view, up to the last one.
+    QSet<int> seen;
+    for (int clicks = 0; clicks <= 40; ++clicks) {
+        for (int i = 0; i < strip.TabCount(); ++i) {
+            if (FullyShown(strip, i))
+                seen.insert(i);
+        }
+        if (!right->isEnabled())
+            break;
+        QTest::mouseClick(right, Qt::LeftButton);
+    }
+    QCOMPARE(seen.size(), 40);
+    QVERIFY(FullyShown(strip, 39));
+    QVERIFY(!right->isEnabled());
+    // Scrolling changes no selection.
+    QCOMPARE(strip.TabIndex(), 0);
+
+    // The wheel scrolls back; the left arrow stops at the first tab.
+    QWheelEvent wheel(QPointF(50, 10), strip.mapToGlobal(QPointF(50, 10)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    const int before = strip.FirstShownTab();
+    QApplication::sendEvent(&strip, &wheel);
+    QCOMPARE(strip.FirstShownTab(), before - 1);
+    for (int clicks = 0; clicks < 45 && left->isEnabled(); ++clicks)
+        QTest::mouseClick(left, Qt::LeftButton);
+    QCOMPARE(strip.FirstShownTab(), 0);
+    QCOMPARE(strip.Tab(0)->x(), 8);
+}
+
+void TestKorTabsControl::fewTabsNoScrolling()
+{
+    TKorTabsControl strip;
+    strip.resize(300, 24);
+    strip.setTabItems(Items(3));
+    strip.setTabIndex(2);
+    strip.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&strip));
+    QVERIFY(!strip.TabsOverflow());
+    QVERIFY(!ScrollButton(strip, "ScrollLeft")->isVisible());
+    QVERIFY(!ScrollButton(strip, "ScrollRight")->isVisible());
+    QCOMPARE(strip.Tab(0)->x(), 8);
+    QCOMPARE(strip.TabAreaRight(), 300);
 }
 
 QTEST_MAIN(TestKorTabsControl)

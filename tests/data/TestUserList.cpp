@@ -1,6 +1,7 @@
 #include "TempHome.h"
 #include "TestPaths.h"
 #include "data/FileIo.h"
+#include "data/TextFile.h"
 #include "data/UserList.h"
 
 #include <QDir>
@@ -20,6 +21,7 @@ private Q_SLOTS:
     void handEditedEntriesIgnored();
     void ignoredEntriesMessageStaysShort();
     void namesCompareWithoutCase();
+    void longListKeepsFirstOfEachName();
     void unreadableFileKeepsList();
     void nameProblems_data();
     void nameProblems();
@@ -143,6 +145,33 @@ void TestUserList::namesCompareWithoutCase()
     QVERIFY(list.contains(QStringLiteral("anna")));
     QCOMPARE(list.indexOf(QStringLiteral("Juergen")), -1);
     QCOMPARE(list.indexOf(QStringLiteral("Ann")), -1);
+}
+
+void TestUserList::longListKeepsFirstOfEachName()
+{
+    // Two thousand users, some written again in other case; names that only look alike stay.
+    QStringList lines;
+    QStringList expected;
+    for (int i = 0; i < 2000; ++i) {
+        const QString name = QStringLiteral("Jürgen %1").arg(i);
+        lines << name;
+        expected << name;
+        if (i % 7 == 3)
+            lines << name.toUpper();
+    }
+    lines << QStringLiteral("Straße") << QStringLiteral("STRASSE") << QStringLiteral("strasse");
+    expected << QStringLiteral("Straße") << QStringLiteral("STRASSE");
+    TempHome home;
+    const QString path = home.filePath(QStringLiteral("user.dat"));
+    QVERIFY(TextFile::write(path, lines, TextEncoding::Cp1252).ok());
+
+    UserList list;
+    QVERIFY(list.load(path).ok());
+    QCOMPARE(list.names(), expected);
+    QCOMPARE(list.ignoredEntries().size(), lines.size() - expected.size());
+    QCOMPARE(list.ignoredEntries().first(), QStringLiteral("JÜRGEN 3"));
+    QCOMPARE(list.ignoredEntries().last(), QStringLiteral("strasse"));
+    QCOMPARE(list.indexOf(QStringLiteral("jürgen 1999")), 1999);
 }
 
 void TestUserList::unreadableFileKeepsList()

@@ -10,6 +10,7 @@
 #include "data/VarUnit.h"
 #include "gui/ModalAnswers.h"
 #include "mainwindow/QuorviUnit.h"
+#include "outputwindows/StartupPrinterCheck.h"
 
 #include <QApplication>
 #include <QDir>
@@ -72,6 +73,8 @@ void BenchQuorviGrid::initTestCase()
     if (QPrinterInfo::availablePrinterNames().isEmpty())
         ModalAnswers::queueButton(ModalAnswers::Button::Ok);
     m_window = std::make_unique<TFormQuorvi>();
+    if (auto *check = m_window->findChild<StartupPrinterCheck *>())
+        check->waitForFinished();
     ModalAnswers::reset();
     m_window->setFirstActivation(false);
     m_window->resize(1000, 800);

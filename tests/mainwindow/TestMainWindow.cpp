@@ -35,6 +35,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -106,6 +107,7 @@ private Q_SLOTS:
     void userFolderFailureEndsProgram();
     void stripsFromPlanFiles_data();
     void stripsFromPlanFiles();
+    void manyYearsEveryTabReachable();
     void switchingMonthsWritesEditedPlan();
     void deleteRules_data();
     void deleteRules();
@@ -437,6 +439,57 @@ void TestMainWindow::stripsFromPlanFiles()
                  QStringLiteral("Dienstplan für ") + PlanCaption(shownPlan));
     }
     QCOMPARE(ModalAnswers::shownTexts(), QStringList());
+}
+
+void TestMainWindow::manyYearsEveryTabReachable()
+{
+    // Forty years of plans, all twelve months in this one, at the window's first size.
+    auto window = m_harness.NewWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    m_harness.PrepareUser(QStringLiteral("Anna"));
+    for (int year = 1976; year < 2015; ++year)
+        QVERIFY(WritePlan(VarUnit::UserDataFolder, QStringLiteral("12.%1").arg(year)));
+    for (int month = 1; month <= 12; ++month)
+        QVERIFY(WritePlan(VarUnit::UserDataFolder,
+                          QStringLiteral("%1.2015").arg(month, 2, 10, QLatin1Char('0'))));
+    window->FillYearTabs();
+
+    auto *years = Child<TKorTabsControl>(*window, "TabSetYears");
+    auto *months = Child<TKorTabsControl>(*window, "TabSetPlans");
+    const auto shown = [](TKorTabsControl *strip, int index) {
+        const TKorTab *tab = strip->Tab(index);
+        return tab->isVisible() && tab->x() >= 0
+            && tab->x() + tab->width() <= strip->TabAreaRight();
+    };
+    const auto scrollRightUntilShown = [&](TKorTabsControl *strip, int index) {
+        auto *right = strip->findChild<QToolButton *>(QStringLiteral("ScrollRight"));
+        for (int clicks = 0; clicks < 50 && !shown(strip, index); ++clicks) {
+            if (!right->isVisible() || !right->isEnabled())
+                return false;
+            QTest::mouseClick(right, Qt::LeftButton);
+        }
+        return shown(strip, index);
+    };
+    QCOMPARE(years->TabCount(), 40);
+    QCOMPARE(TabCaption(years, years->TabIndex()), QStringLiteral("2015"));
+    QVERIFY(shown(years, years->TabIndex()));
+    QCOMPARE(months->TabCount(), 12);
+
+    // December of this year can be reached and chosen.
+    QVERIFY(scrollRightUntilShown(months, 11));
+    QTest::mouseClick(months->Tab(11), Qt::LeftButton, {}, QPoint(4, 4));
+    QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("12.2015"));
+    QVERIFY(shown(months, 11));
+
+    // So can the first year, and choosing it shows its plan.
+    auto *left = years->findChild<QToolButton *>(QStringLiteral("ScrollLeft"));
+    for (int clicks = 0; clicks < 50 && !shown(years, 0); ++clicks)
+        QTest::mouseClick(left, Qt::LeftButton);
+    QVERIFY(shown(years, 0));
+    QTest::mouseClick(years->Tab(0), Qt::LeftButton, {}, QPoint(4, 4));
+    QCOMPARE(VarUnit::CurrentYear, QStringLiteral("1976"));
+    QCOMPARE(VarUnit::CurrentPlan, QStringLiteral("12.1976"));
+    QVERIFY(ModalAnswers::shownTexts().isEmpty());
 }
 
 void TestMainWindow::switchingMonthsWritesEditedPlan()

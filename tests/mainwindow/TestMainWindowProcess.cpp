@@ -56,6 +56,7 @@ class TestMainWindowProcess : public QObject
 private Q_SLOTS:
     void initTestCase();
     void startShowsWindowWithUserDialog();
+    void startWithoutPrinterShowsNote();
     void secondCopyIsRefused();
     void missingDataFolderEndsBeforeTheWindow();
 
@@ -157,8 +158,10 @@ void TestMainWindowProcess::startShowsWindowWithUserDialog()
     });
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QTest::qWait(500); // let both windows paint
-    // The help file lies beside the program, so a normal start reports no missing help.
+    // The help file lies beside the program, so a normal start reports no missing help; the
+    // printer queue is there, so there is no note about a missing printer either.
     QVERIFY(!WindowNames().contains(QStringLiteral("Fehlermeldung")));
+    QVERIFY(!WindowNames().contains(QStringLiteral("Information")));
 
     // The picture stays in the test's own home folder for a look after the run.
     QVERIFY(QDir().mkpath(QDir::homePath()));
@@ -179,9 +182,37 @@ void TestMainWindowProcess::startShowsWindowWithUserDialog()
             colours.insert(image.pixel(x, y));
     QVERIFY2(colours.size() > 100, qPrintable(QString::number(colours.size())));
 
+    // Nothing was played, so the audio libraries are not loaded.
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(program.process().processId()));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    QVERIFY(mapped.contains("libQt6Widgets"));
+    QVERIFY(!mapped.contains("libQt6Multimedia"));
+    QVERIFY(!mapped.contains("libpulse"));
+
     // The program's data folders exist, and nothing was chosen yet.
     QVERIFY(QFileInfo(home.filePath(QStringLiteral(".local/share/Turvalo"))).isDir());
     QVERIFY(QFileInfo(home.filePath(QStringLiteral("Documents/Turvalo/Daten"))).isDir());
+    QVERIFY(program.running());
+}
+
+void TestMainWindowProcess::startWithoutPrinterShowsNote()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcessEnvironment environment = Environment(home.path());
+    // A print server that is not there: the system has no printer.
+    environment.insert(QStringLiteral("CUPS_SERVER"), home.filePath(QStringLiteral("no-cups")));
+    ProgramRun program(environment);
+    QVERIFY(program.process().waitForStarted(10000));
+    // The note comes while the window starts, and the program goes on; the user dialog follows
+    // once the note is answered, or is already there when the printing system answered late.
+    const QString problem = WaitForWindows(program, [](const QStringList &names) {
+        return CountMainWindows(names) == 1 && names.count(QStringLiteral("Information")) == 1;
+    });
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QTest::qWait(500);
+    QCOMPARE(WindowNames().count(QStringLiteral("Information")), 1);
     QVERIFY(program.running());
 }
 

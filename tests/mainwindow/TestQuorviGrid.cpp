@@ -81,6 +81,7 @@ private Q_SLOTS:
     void statusCounts();
     void colours();
     void dayCells();
+    void regionChangeRecolours();
     void textAlignment();
     void dayHints_data();
     void dayHints();
@@ -519,6 +520,38 @@ void TestQuorviGrid::dayCells()
     const QImage holiday = Grid()->viewport()->grab().toImage();
     QCOMPARE(holiday.pixelColor(Cell(0, 3).right() - 1, Cell(0, 3).top()),
              QColor(0xFC, 0xF1, 0xF1));
+}
+
+void TestQuorviGrid::regionChangeRecolours()
+{
+    // 4 June 2015 is Fronleichnam in Bayern (2), a working Thursday in Berlin (3).
+    VarUnit::UserSettings.Region = 3;
+    OpenWindow(QStringLiteral("06.2015"));
+    const auto looks = [&] {
+        const QImage image = Grid()->viewport()->grab().toImage();
+        return std::pair { image.pixelColor(Cell(0, 4).right() - 1, Cell(0, 4).top()),
+                           image.pixelColor(Cell(3, 4).center()) };
+    };
+    const QColor holidayColour = ColorToQColor(VarUnit::UserSettings.GridColors[1]);
+    QCOMPARE(looks().first, QColor(0xE8, 0xEB, 0xEC));
+    QCOMPARE(looks().second, QColor(Qt::white));
+
+    VarUnit::UserSettings.Region = 2;
+    Grid()->viewport()->update();
+    QCOMPARE(looks().first, QColor(0xFC, 0xF1, 0xF1));
+    QCOMPARE(looks().second, holidayColour);
+
+    // A vacation entered on the holiday leaves it a holiday; one on the next day shows.
+    m_window->Session().setCell(1, 5, QStringLiteral("U"));
+    QCOMPARE(looks().second, holidayColour);
+    const QImage image = Grid()->viewport()->grab().toImage();
+    QCOMPARE(image.pixelColor(Cell(3, 5).center()),
+             ColorToQColor(VarUnit::UserSettings.GridColors[3]));
+
+    VarUnit::UserSettings.Region = 3;
+    Grid()->viewport()->update();
+    QCOMPARE(looks().first, QColor(0xE8, 0xEB, 0xEC));
+    QCOMPARE(looks().second, QColor(Qt::white));
 }
 
 void TestQuorviGrid::textAlignment()

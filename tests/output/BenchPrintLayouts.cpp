@@ -19,6 +19,7 @@ private Q_SLOTS:
     void initTestCase();
     void whiteFill_data();
     void whiteFill();
+    void emptyPageGrid();
     void planPage();
     void hoursProof();
     void yearOverview();
@@ -87,6 +88,23 @@ void BenchPrintLayouts::whiteFill()
     {
         const QImage page = CreatePage(printIndex);
         QVERIFY(!page.isNull());
+    }
+}
+
+// The floor of the layouts: a white page with the plan table's lines and nothing else.
+void BenchPrintLayouts::emptyPageGrid()
+{
+    QBENCHMARK
+    {
+        QImage page = CreatePage(PrintRequest::PlanPage);
+        PageCanvas canvas(page);
+        const int top = 300;
+        const int bottom = top + 33 * PrintLayout::RowHeight;
+        for (int x : PrintLayout::PlanColumnEdges)
+            canvas.Line(x, top, x, bottom);
+        for (int y = top; y <= bottom; y += PrintLayout::RowHeight)
+            canvas.Line(PrintLayout::PlanColumnEdges.front(), y,
+                        PrintLayout::PlanColumnEdges.back(), y);
     }
 }
 

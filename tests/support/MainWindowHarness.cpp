@@ -11,6 +11,7 @@
 #include "gui/ModalAnswers.h"
 #include "mainwindow/QuorviUnit.h"
 #include "mainwindow/UserUnit.h"
+#include "outputwindows/StartupPrinterCheck.h"
 
 #include <QDir>
 #include <QPrinterInfo>
@@ -45,6 +46,9 @@ std::unique_ptr<TFormQuorvi> MainWindowHarness::NewWindow(bool keepShownTexts)
     if (QPrinterInfo::availablePrinterNames().isEmpty())
         ModalAnswers::queueButton(ModalAnswers::Button::Ok);
     auto window = std::make_unique<TFormQuorvi>();
+    // The printer list comes in while the window starts; the tests want it in place at once.
+    if (auto *check = window->findChild<StartupPrinterCheck *>())
+        check->waitForFinished();
     if (!keepShownTexts)
         ModalAnswers::reset();
     // The tests run the user command themselves where they need it.
