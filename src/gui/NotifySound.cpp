@@ -13,12 +13,13 @@ namespace {
 
 using PlayFunction = void (*)();
 
-// The player module lies beside the program; programs of the build tree find it where it was
-// built.
+// The player module lies beside the program in the build tree, and in the program's own library
+// folder when installed (bin/../lib/turvalo).
 PlayFunction LoadPlayer()
 {
+    const QString programFolder = QCoreApplication::applicationDirPath();
     const QStringList folders
-        = { QCoreApplication::applicationDirPath(), QStringLiteral(TURVALO_SOUND_MODULE_DIR) };
+        = { programFolder, programFolder + QStringLiteral("/../lib/turvalo") };
     for (const QString &folder : folders) {
         QLibrary module(folder + QStringLiteral("/turvalo_sound"));
         if (auto play = reinterpret_cast<PlayFunction>(module.resolve("TurvaloPlayNotifySound")))

@@ -596,8 +596,8 @@ void TFormQuorvi::LoadWindowSettings()
     if (maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
 
-    // The printing system is asked once the window is up (see FormActivate); its information
-    // about a missing printer follows as soon as the answer is in.
+    // The printing system is asked beside the start; its information about a missing printer
+    // comes once the window is up, before the user dialog (see FormActivate).
     const QString printer = QStringLiteral("PRINTER");
     const QString index = QStringLiteral("Index");
     std::optional<int> storedIndex;
@@ -606,6 +606,7 @@ void TFormQuorvi::LoadWindowSettings()
         storedIndex = stored;
     auto *check = new StartupPrinterCheck(storedIndex, this);
     connect(check, &StartupPrinterCheck::finished, check, &QObject::deleteLater);
+    check->begin();
 }
 
 void TFormQuorvi::SaveWindowSettings()
@@ -726,10 +727,13 @@ void TFormQuorvi::FormActivate()
         return;
     // Cleared first: closing the user dialog activates the window again.
     FirstActivation = false;
-    if (auto *check = findChild<StartupPrinterCheck *>())
-        check->begin();
-    // Not inside the activation event: the user dialog runs its own event loop.
-    QTimer::singleShot(0, this, &TFormQuorvi::mPlanUserExecute);
+    // Not inside the activation event: the user dialog runs its own event loop. The printer
+    // information, if any, comes first, so that the two never stand on top of each other.
+    QTimer::singleShot(0, this, [this] {
+        if (auto *check = findChild<StartupPrinterCheck *>(); check && !check->isFinished())
+            check->waitForFinished();
+        mPlanUserExecute();
+    });
 }
 
 void TFormQuorvi::closeEvent(QCloseEvent *event)

@@ -29,7 +29,6 @@ void StartupPrinterCheck::begin()
         printers.names = QPrinterInfo::availablePrinterNames();
         if (!printers.names.isEmpty())
             printers.defaultName = QPrinterInfo::defaultPrinterName();
-        QMetaObject::invokeMethod(this, &StartupPrinterCheck::apply, Qt::QueuedConnection);
         return printers;
     });
 }

@@ -7,11 +7,12 @@
 #include <optional>
 
 // The printer check of the start: asks the printing system for its printers on a worker thread
-// once the main window is up, since the answer can take a while (and loads the printing
-// system's libraries) and the first window does not need it. When the answer is in, the event
-// loop shows the missing-printer information if there is no printer and sets
-// VarUnit::PrinterIndex: the stored index when there is one, else the system's current printer
-// (-1 without printers). Until then PrinterIndex holds the stored index or -1.
+// while the main window is built and painted, since the answer can take a while (and loads the
+// printing system's libraries) and the first window does not need it. waitForFinished, called
+// before the user dialog opens, takes the answer: it shows the missing-printer information if
+// there is no printer and sets VarUnit::PrinterIndex: the stored index when there is one, else
+// the system's current printer (-1 without printers). Until then PrinterIndex holds the stored
+// index or -1.
 class StartupPrinterCheck : public QObject
 {
     Q_OBJECT

@@ -54,6 +54,7 @@ void TestInstalledProgram::installsIntoStandardFolders()
 {
     const QStringList expected = {
         u"bin/turvalo"_s,
+        u"lib/turvalo/libturvalo_sound.so"_s,
         u"share/turvalo/Quorvi.html"_s,
         u"share/applications/turvalo.desktop"_s,
         u"share/metainfo/de.turvalo.Turvalo.metainfo.xml"_s,

@@ -32,6 +32,7 @@ done
 
 contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 for file in ./usr/bin/turvalo \
+    ./usr/lib/turvalo/libturvalo_sound.so \
     ./usr/share/turvalo/Quorvi.html \
     ./usr/share/applications/turvalo.desktop \
     ./usr/share/metainfo/de.turvalo.Turvalo.metainfo.xml \
@@ -46,9 +47,11 @@ done
 
 dpkg-deb -x "$deb" "$out/root"
 for path in "$source" "$build"; do
-    if grep -aqF "$path" "$out/root/usr/bin/turvalo"; then
-        fail "the program contains the build machine's path $path"
-    fi
+    for program in "$out/root/usr/bin/turvalo" "$out/root/usr/lib/turvalo/libturvalo_sound.so"; do
+        if grep -aqF "$path" "$program"; then
+            fail "$(basename "$program") contains the build machine's path $path"
+        fi
+    done
 done
 
 lintian --fail-on error --suppress-tags-from-file /dev/null "$deb" | tee "$out/lintian.log" \

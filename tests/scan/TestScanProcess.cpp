@@ -160,7 +160,7 @@ void TestScanProcess::scanFromTheDocumentsMenuIsListed()
     QTest::qWait(500);
 
     // The side bar's documents page, empty, and its menu.
-    ClickAt(mainWindow, QPoint(880, 639));
+    ClickAt(mainWindow, QPoint(880, 615)); // "Dokumente", above "Feiertage" and "Arbeitszeit"
     const QRect list(825, 125, 160, 110);
     const QImage before = Screenshot(mainWindow, QStringLiteral("before.png"));
     QVERIFY(!before.isNull());
