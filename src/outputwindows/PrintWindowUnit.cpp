@@ -14,6 +14,7 @@
 #include "gui/WindowPlacement.h"
 #include "output/PageImageWriter.h"
 #include "outputwindows/DesktopOpener.h"
+#include "outputwindows/PageFileChoice.h"
 #include "outputwindows/PagePrinter.h"
 #include "outputwindows/PrinterChangeUnit.h"
 
@@ -238,22 +239,12 @@ void TFormPrint::btnPrintClick()
 
 void TFormPrint::btnSaveClick()
 {
-    int type = static_cast<int>(PageFileType::Jpg);
-    const std::optional<QString> chosen = CommonDialogs::GetSaveFileNameOfType(
-        QStringLiteral("Speichern unter..."), GetSpecialFolderPath(CSIDL_PERSONAL), PrintName,
-        PageFileFilter(), type);
-    if (!chosen)
+    const std::optional<PageFileChoice> choice
+        = AskPageFileName(GetSpecialFolderPath(CSIDL_PERSONAL), PrintName);
+    if (!choice)
         return;
-    if (type < static_cast<int>(PageFileType::Jpg) || type > static_cast<int>(PageFileType::Pdf))
-        type = static_cast<int>(PageFileType::Jpg);
-    const auto fileType = static_cast<PageFileType>(type);
-    const QString fileName = WithPageFileExtension(*chosen, fileType);
-    if (QFileInfo::exists(fileName)
-        && ShowMessageBox(QStringLiteral("Die Datei \"") + QDir::toNativeSeparators(fileName)
-                              + QStringLiteral("\" existiert bereits! Überschreiben?"),
-                          MessageKind::Question, MessageButtons::YesNo)
-            != MessageResult::Yes)
-        return;
+    const PageFileType fileType = choice->type;
+    const QString fileName = choice->fileName;
 
     Status saved = Status::success();
     {

@@ -12,6 +12,7 @@
 #include "gui/MessageBoxes.h"
 #include "gui/WindowPlacement.h"
 #include "output/PageImageWriter.h"
+#include "outputwindows/PageFileChoice.h"
 #include "scan/GraphUnit.h"
 #include "scan/ScanPageSize.h"
 #include "scanwindows/ScanDeviceUnit.h"
@@ -427,22 +428,12 @@ void TFormScan::btnSaveClick()
     // The dialog starts in the user's documents folder, which the first saved scan creates.
     if (!VarUnit::UserDocumentsFolder.isEmpty())
         QDir().mkpath(VarUnit::UserDocumentsFolder);
-    int type = static_cast<int>(PageFileType::Jpg);
-    const std::optional<QString> chosen = CommonDialogs::GetSaveFileNameOfType(
-        QStringLiteral("Speichern unter..."), VarUnit::UserDocumentsFolder, QString(),
-        PageFileFilter(), type);
-    if (!chosen || chosen->isEmpty())
+    const std::optional<PageFileChoice> choice
+        = AskPageFileName(VarUnit::UserDocumentsFolder, QString());
+    if (!choice)
         return;
-    if (type < static_cast<int>(PageFileType::Jpg) || type > static_cast<int>(PageFileType::Pdf))
-        type = static_cast<int>(PageFileType::Jpg);
-    const auto fileType = static_cast<PageFileType>(type);
-    const QString fileName = WithPageFileExtension(*chosen, fileType);
-    if (QFileInfo::exists(fileName)
-        && ShowMessageBox(QStringLiteral("Die Datei \"") + QDir::toNativeSeparators(fileName)
-                              + QStringLiteral("\" existiert bereits! Überschreiben?"),
-                          MessageKind::Question, MessageButtons::YesNo)
-            != MessageResult::Yes)
-        return;
+    const PageFileType fileType = choice->type;
+    const QString fileName = choice->fileName;
 
     Status saved = Status::success();
     {
