@@ -148,12 +148,7 @@ void TestInstalledProgram::installedProgramOpensTheBackupHelp()
 
     // What the window shows is the section: its heading colour near the top, text below.
     QTest::qWait(500);
-    const QString shot = home.filePath(u"help.png"_s);
-    QProcess import;
-    import.setProcessEnvironment(m_desktop.ProgramEnvironment(home.path()));
-    import.start(u"import"_s, { u"-window"_s, help, shot });
-    QVERIFY2(import.waitForFinished(30000) && import.exitCode() == 0, "import failed");
-    const QImage image(shot);
+    const QImage image = m_desktop.Screenshot(help, home.filePath(u"help.png"_s));
     QVERIFY(!image.isNull());
     image.save(u"" TURVALO_BUILD_DIR "/installed-help.png"_s);
     int headingPixels = 0;

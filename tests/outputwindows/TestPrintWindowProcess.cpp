@@ -57,11 +57,8 @@ private Q_SLOTS:
 
 private:
     // Visible windows only: a menu's hidden popup may carry the same name.
-    QString WaitForVisible(const QString &name) const;
-    bool WaitForNoVisible(const QString &name) const;
     void PressKeys(const QString &window, const QString &keys) const;
     void ClickAt(const QString &window, const QPoint &at) const;
-    QImage Screenshot(const QString &window, const QString &path) const;
 
     DesktopDriver m_desktop;
     QTemporaryDir m_shots;
@@ -82,38 +79,6 @@ void TestPrintWindowProcess::cleanupTestCase()
     m_desktop.stop();
 }
 
-QString TestPrintWindowProcess::WaitForVisible(const QString &name) const
-{
-    const QString pattern = u'^' + QRegularExpression::escape(name) + u'$';
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 30000) {
-        const QString found
-            = m_desktop.XdoTool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                  QStringLiteral("--name"), pattern });
-        if (!found.isEmpty())
-            return found.section(u'\n', 0, 0);
-        QTest::qWait(100);
-    }
-    return {};
-}
-
-bool TestPrintWindowProcess::WaitForNoVisible(const QString &name) const
-{
-    const QString pattern = u'^' + QRegularExpression::escape(name) + u'$';
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 30000) {
-        if (m_desktop
-                .XdoTool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                           QStringLiteral("--name"), pattern })
-                .isEmpty())
-            return true;
-        QTest::qWait(100);
-    }
-    return false;
-}
-
 void TestPrintWindowProcess::PressKeys(const QString &window, const QString &keys) const
 {
     for (const QString &key : keys.split(u' '))
@@ -124,16 +89,6 @@ void TestPrintWindowProcess::ClickAt(const QString &window, const QPoint &at) co
 {
     m_desktop.ClickIn(window, at.x(), at.y());
     QTest::qWait(300);
-}
-
-QImage TestPrintWindowProcess::Screenshot(const QString &window, const QString &path) const
-{
-    QProcess import;
-    import.setProcessEnvironment(m_desktop.ProgramEnvironment(m_home));
-    import.start(QStringLiteral("import"), { QStringLiteral("-window"), window, path });
-    if (!import.waitForFinished(20000))
-        return {};
-    return QImage(path);
 }
 
 void TestPrintWindowProcess::previewFromTheMenuSavesAPdf()
@@ -162,18 +117,19 @@ void TestPrintWindowProcess::previewFromTheMenuSavesAPdf()
         = m_desktop.WaitForWindow(QStringLiteral("Turvalo (64-bit) © Nordavik"));
     QVERIFY(!mainWindow.isEmpty());
     PressKeys(userDialog, QStringLiteral("Return"));
-    QVERIFY(WaitForNoVisible(QStringLiteral("Benutzerverwaltung")));
+    QVERIFY(m_desktop.WaitForNoVisibleWindow(QStringLiteral("Benutzerverwaltung")));
 
     // "Dienstplan" > "Drucken" > "Dienstplan".
     PressKeys(mainWindow, QStringLiteral("alt+d d d"));
-    const QString preview = WaitForVisible(QStringLiteral("Drucken"));
+    const QString preview = m_desktop.WaitForVisibleWindow(QStringLiteral("Drucken"));
     QVERIFY2(!preview.isEmpty(), "the preview did not open");
     QTest::qWait(800);
 
     // At the opening size the scroll box shows its colour beside the page; zoomed to the large
     // size the page covers the whole view.
     const QRgb boxColour = 0xBDC7D2;
-    const QImage opened = Screenshot(preview, m_shots.filePath(QStringLiteral("opened.png")));
+    const QImage opened
+        = m_desktop.Screenshot(preview, m_shots.filePath(QStringLiteral("opened.png")));
     QVERIFY(!opened.isNull());
     const QRect beside(724, 150, 10, 300);
     QVERIFY2(CountColour(opened, beside, boxColour) > 2000,
@@ -182,24 +138,25 @@ void TestPrintWindowProcess::previewFromTheMenuSavesAPdf()
     QVERIFY(CountColour(opened, QRect(100, 400, 400, 200), 0xFFFFFF) > 40000);
 
     ClickAt(preview, QPoint(27, 40));
-    const QImage zoomed = Screenshot(preview, m_shots.filePath(QStringLiteral("zoomed.png")));
+    const QImage zoomed
+        = m_desktop.Screenshot(preview, m_shots.filePath(QStringLiteral("zoomed.png")));
     QVERIFY(!zoomed.isNull());
     QCOMPARE(CountColour(zoomed, beside, boxColour), 0);
 
     // "Speichern", as a PDF under the proposed name in the documents folder.
     ClickAt(preview, QPoint(27 + 54 + 54 + 8, 40));
-    const QString saveDialog = WaitForVisible(QStringLiteral("Speichern unter..."));
+    const QString saveDialog = m_desktop.WaitForVisibleWindow(QStringLiteral("Speichern unter..."));
     QVERIFY2(!saveDialog.isEmpty(), "the save dialog did not open");
     QTest::qWait(500);
     // From the name to the file type, and there the last type: PDF.
     PressKeys(saveDialog, QStringLiteral("Tab End Return"));
-    if (!WaitForNoVisible(QStringLiteral("Speichern unter...")))
+    if (!m_desktop.WaitForNoVisibleWindow(QStringLiteral("Speichern unter...")))
         PressKeys(saveDialog, QStringLiteral("Return"));
-    QVERIFY(WaitForNoVisible(QStringLiteral("Speichern unter...")));
-    const QString question = WaitForVisible(QStringLiteral("Bestätigung"));
+    QVERIFY(m_desktop.WaitForNoVisibleWindow(QStringLiteral("Speichern unter...")));
+    const QString question = m_desktop.WaitForVisibleWindow(QStringLiteral("Bestätigung"));
     QVERIFY2(!question.isEmpty(), "no question after the PDF");
     PressKeys(question, QStringLiteral("alt+n"));
-    QVERIFY(WaitForNoVisible(QStringLiteral("Bestätigung")));
+    QVERIFY(m_desktop.WaitForNoVisibleWindow(QStringLiteral("Bestätigung")));
 
     const QString pdf = home.filePath(QStringLiteral("Documents/Dienstplan ") + planId.left(2)
                                       + u'-' + planId.mid(3) + QStringLiteral(".pdf"));
@@ -210,10 +167,11 @@ void TestPrintWindowProcess::previewFromTheMenuSavesAPdf()
 
     // "Schließen".
     ClickAt(preview, QPoint(27 + 4 * 54 + 3 * 8, 40));
-    QVERIFY2(WaitForNoVisible(QStringLiteral("Drucken")), "the preview stayed open");
+    QVERIFY2(m_desktop.WaitForNoVisibleWindow(QStringLiteral("Drucken")),
+             "the preview stayed open");
 
     PressKeys(mainWindow, QStringLiteral("ctrl+b"));
-    const QString quit = WaitForVisible(QStringLiteral("Bestätigung"));
+    const QString quit = m_desktop.WaitForVisibleWindow(QStringLiteral("Bestätigung"));
     QVERIFY(!quit.isEmpty());
     PressKeys(quit, QStringLiteral("Return"));
     QVERIFY(program.state() == QProcess::NotRunning || program.waitForFinished(30000));

@@ -54,8 +54,6 @@ private Q_SLOTS:
     void scanFromTheDocumentsMenuIsListed();
 
 private:
-    QString WaitForVisible(const QString &name) const;
-    bool WaitForNoVisible(const QString &name) const;
     void ClickAt(const QString &window, const QPoint &at) const;
     QImage Screenshot(const QString &window, const QString &name) const;
 
@@ -78,38 +76,6 @@ void TestScanProcess::cleanupTestCase()
     m_desktop.stop();
 }
 
-QString TestScanProcess::WaitForVisible(const QString &name) const
-{
-    const QString pattern = u'^' + QRegularExpression::escape(name) + u'$';
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 30000) {
-        const QString found
-            = m_desktop.XdoTool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                  QStringLiteral("--name"), pattern });
-        if (!found.isEmpty())
-            return found.section(u'\n', 0, 0);
-        QTest::qWait(100);
-    }
-    return {};
-}
-
-bool TestScanProcess::WaitForNoVisible(const QString &name) const
-{
-    const QString pattern = u'^' + QRegularExpression::escape(name) + u'$';
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 30000) {
-        if (m_desktop
-                .XdoTool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                           QStringLiteral("--name"), pattern })
-                .isEmpty())
-            return true;
-        QTest::qWait(100);
-    }
-    return false;
-}
-
 void TestScanProcess::ClickAt(const QString &window, const QPoint &at) const
 {
     m_desktop.ClickIn(window, at.x(), at.y());
@@ -118,13 +84,7 @@ void TestScanProcess::ClickAt(const QString &window, const QPoint &at) const
 
 QImage TestScanProcess::Screenshot(const QString &window, const QString &name) const
 {
-    const QString path = m_shots.filePath(name);
-    QProcess import;
-    import.setProcessEnvironment(m_desktop.ProgramEnvironment(m_home));
-    import.start(QStringLiteral("import"), { QStringLiteral("-window"), window, path });
-    if (!import.waitForFinished(20000))
-        return {};
-    return QImage(path);
+    return m_desktop.Screenshot(window, m_shots.filePath(name));
 }
 
 void TestScanProcess::scanFromTheDocumentsMenuIsListed()
@@ -156,7 +116,7 @@ void TestScanProcess::scanFromTheDocumentsMenuIsListed()
         = m_desktop.WaitForWindow(QStringLiteral("Turvalo (64-bit) © Nordavik"));
     QVERIFY(!mainWindow.isEmpty());
     m_desktop.PressIn(userDialog, QStringLiteral("Return"));
-    QVERIFY(WaitForNoVisible(QStringLiteral("Benutzerverwaltung")));
+    QVERIFY(m_desktop.WaitForNoVisibleWindow(QStringLiteral("Benutzerverwaltung")));
     QTest::qWait(500);
 
     // The side bar's documents page, empty, and its menu.
@@ -168,14 +128,14 @@ void TestScanProcess::scanFromTheDocumentsMenuIsListed()
     ClickAt(mainWindow, QPoint(981, 106));
     m_desktop.XdoTool({ QStringLiteral("key"), QStringLiteral("s") });
 
-    const QString scanDialog = WaitForVisible(QStringLiteral("Dokument scannen"));
+    const QString scanDialog = m_desktop.WaitForVisibleWindow(QStringLiteral("Dokument scannen"));
     QVERIFY2(!scanDialog.isEmpty(), "the scan dialog did not open");
     QTest::qWait(500);
     ClickAt(scanDialog, QPoint(459, 153)); // "Scanvorgang starten"
-    const QString device = WaitForVisible(QStringLiteral("Scannereinstellungen"));
+    const QString device = m_desktop.WaitForVisibleWindow(QStringLiteral("Scannereinstellungen"));
     QVERIFY2(!device.isEmpty(), "the scanner's settings did not open");
     m_desktop.PressIn(device, QStringLiteral("Return"));
-    QVERIFY(WaitForNoVisible(QStringLiteral("Scannereinstellungen")));
+    QVERIFY(m_desktop.WaitForNoVisibleWindow(QStringLiteral("Scannereinstellungen")));
 
     // The colour page in the preview, its size in the fields.
     QImage scanned;
@@ -189,12 +149,12 @@ void TestScanProcess::scanFromTheDocumentsMenuIsListed()
              qPrintable(QString::number(PatternPixels(scanned, QRect(25, 95, 340, 475)))));
 
     ClickAt(scanDialog, QPoint(459, 427)); // "Speichern"
-    const QString saveDialog = WaitForVisible(QStringLiteral("Speichern unter..."));
+    const QString saveDialog = m_desktop.WaitForVisibleWindow(QStringLiteral("Speichern unter..."));
     QVERIFY2(!saveDialog.isEmpty(), "the save dialog did not open");
     QTest::qWait(500);
     m_desktop.XdoTool({ QStringLiteral("type"), QStringLiteral("Rechnung") });
     m_desktop.PressIn(saveDialog, QStringLiteral("Return"));
-    QVERIFY(WaitForNoVisible(QStringLiteral("Speichern unter...")));
+    QVERIFY(m_desktop.WaitForNoVisibleWindow(QStringLiteral("Speichern unter...")));
 
     const QString saved
         = home.filePath(QStringLiteral("Documents/Turvalo/Dokumente/Anna/Rechnung.jpg"));
@@ -205,7 +165,8 @@ void TestScanProcess::scanFromTheDocumentsMenuIsListed()
     QCOMPARE(page.size(), QSize(413, 584));
 
     ClickAt(scanDialog, QPoint(459, 532)); // "Schließen"
-    QVERIFY2(WaitForNoVisible(QStringLiteral("Dokument scannen")), "the scan dialog stayed open");
+    QVERIFY2(m_desktop.WaitForNoVisibleWindow(QStringLiteral("Dokument scannen")),
+             "the scan dialog stayed open");
     QTest::qWait(500);
     // The documents page lists the new file: its icon and name where the list was empty.
     const QImage after = Screenshot(mainWindow, QStringLiteral("after.png"));
@@ -214,7 +175,7 @@ void TestScanProcess::scanFromTheDocumentsMenuIsListed()
              qPrintable(QString::number(DifferentPixels(after, list))));
 
     m_desktop.PressIn(mainWindow, QStringLiteral("ctrl+b"));
-    const QString quit = WaitForVisible(QStringLiteral("Bestätigung"));
+    const QString quit = m_desktop.WaitForVisibleWindow(QStringLiteral("Bestätigung"));
     QVERIFY(!quit.isEmpty());
     m_desktop.PressIn(quit, QStringLiteral("Return"));
     QVERIFY(program.state() == QProcess::NotRunning || program.waitForFinished(30000));

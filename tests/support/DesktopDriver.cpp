@@ -98,6 +98,46 @@ bool DesktopDriver::WaitForNoWindow(const QString &name, int milliseconds) const
     return false;
 }
 
+QString DesktopDriver::WaitForVisibleWindow(const QString &name, int milliseconds) const
+{
+    const QString pattern = u'^' + QRegularExpression::escape(name) + u'$';
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds) {
+        const QString found = XdoTool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                        QStringLiteral("--name"), pattern });
+        if (!found.isEmpty())
+            return found.section(u'\n', 0, 0);
+        QTest::qWait(100);
+    }
+    return {};
+}
+
+bool DesktopDriver::WaitForNoVisibleWindow(const QString &name, int milliseconds) const
+{
+    const QString pattern = u'^' + QRegularExpression::escape(name) + u'$';
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds) {
+        if (XdoTool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                      QStringLiteral("--name"), pattern })
+                .isEmpty())
+            return true;
+        QTest::qWait(100);
+    }
+    return false;
+}
+
+QImage DesktopDriver::Screenshot(const QString &window, const QString &path) const
+{
+    QProcess import;
+    import.setProcessEnvironment(m_xvfb.environment());
+    import.start(QStringLiteral("import"), { QStringLiteral("-window"), window, path });
+    if (!import.waitForFinished(20000) || import.exitCode() != 0)
+        return {};
+    return QImage(path);
+}
+
 void DesktopDriver::PressIn(const QString &window, const QString &keys) const
 {
     XdoTool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), window });

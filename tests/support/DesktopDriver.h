@@ -2,6 +2,7 @@
 
 #include "XvfbServer.h"
 
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -30,6 +31,11 @@ public:
     QString FindWindow(const QString &name) const;
     QString WaitForWindow(const QString &name, int milliseconds = 30000) const;
     bool WaitForNoWindow(const QString &name, int milliseconds = 30000) const;
+    // The same for mapped windows only: a dialog that was closed but not destroyed is gone.
+    QString WaitForVisibleWindow(const QString &name, int milliseconds = 30000) const;
+    bool WaitForNoVisibleWindow(const QString &name, int milliseconds = 30000) const;
+    // A picture of the window, written to the path (ImageMagick's import); null on failure.
+    QImage Screenshot(const QString &window, const QString &path) const;
     // Brings the window to the front and presses the keys (xdotool's names, e.g. "ctrl+s").
     void PressIn(const QString &window, const QString &keys) const;
     // Clicks the left button at a point of the window.
