@@ -5,6 +5,7 @@
 #include "controls/VistaQuadButton.h"
 #include "data/Clock.h"
 #include "data/MonthPlan.h"
+#include "gui/DialogLabel.h"
 #include "gui/HelpWindow.h"
 #include "gui/MessageBoxes.h"
 #include "gui/NotifySound.h"
@@ -26,14 +27,6 @@ TVistaQuadButton *makePictureButton(QWidget *parent, const QString &name, IconId
     return button;
 }
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    return label;
-}
-
 } // namespace
 
 TFormNew::TFormNew(QWidget *parent)
@@ -52,8 +45,8 @@ TFormNew::TFormNew(QWidget *parent)
     VistaInfoCap1->setButtomLine(true);
     VistaInfoCap1->setGeometry(0, 0, 377, 60);
 
-    Label1
-        = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Monat:"), { 24, 80, 150, 16 });
+    Label1 = CreateDialogLabel(this, QStringLiteral("Label1"), QStringLiteral("Monat:"),
+                               { 24, 80, 150, 16 });
     ComboBoxMon = new QComboBox(this);
     ComboBoxMon->setObjectName(QStringLiteral("ComboBoxMon"));
     ComboBoxMon->addItems(
@@ -65,8 +58,8 @@ TFormNew::TFormNew(QWidget *parent)
     ComboBoxMon->setGeometry(24, 98, 150, 22);
     Label1->setBuddy(ComboBoxMon);
 
-    Label2
-        = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Jahr:"), { 196, 80, 80, 16 });
+    Label2 = CreateDialogLabel(this, QStringLiteral("Label2"), QStringLiteral("Jahr:"),
+                               { 196, 80, 80, 16 });
     EditYear = new QLineEdit(this);
     EditYear->setObjectName(QStringLiteral("EditYear"));
     EditYear->setReadOnly(true);

@@ -12,6 +12,7 @@
 #include "data/PlanSession.h"
 #include "data/TextModules.h"
 #include "data/VarUnit.h"
+#include "gui/DialogLabel.h"
 #include "gui/HelpWindow.h"
 #include "gui/MessageBoxes.h"
 #include "gui/NotifySound.h"
@@ -25,14 +26,6 @@
 namespace {
 
 constexpr int PreviewDays = 28;
-
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    return label;
-}
 
 QDateEdit *makeDateEdit(QWidget *parent, const QString &name, const QRect &geometry)
 {
@@ -90,8 +83,9 @@ TFormRotation::TFormRotation(QWidget *parent, PlanSession &session, const QStrin
     VistaInfoCap1->setButtomLine(true);
     VistaInfoCap1->setGeometry(0, 0, 560, 60);
 
-    LabelList = makeLabel(this, QStringLiteral("LabelList"),
-                          QStringLiteral("Gespeicherte Schichtfolgen:"), { 12, 72, 170, 16 });
+    LabelList
+        = CreateDialogLabel(this, QStringLiteral("LabelList"),
+                            QStringLiteral("Gespeicherte Schichtfolgen:"), { 12, 72, 170, 16 });
     ListBoxRotations = new TKorListBox(this);
     ListBoxRotations->setObjectName(QStringLiteral("ListBoxRotations"));
     ListBoxRotations->setGeometry(12, 90, 170, 326);
@@ -102,33 +96,34 @@ TFormRotation::TFormRotation(QWidget *parent, PlanSession &session, const QStrin
     btnDelete->setCaption(QStringLiteral("Löschen"));
     btnDelete->setToolTip(QStringLiteral("Gewählte Schichtfolge löschen"));
 
-    LabelName = makeLabel(this, QStringLiteral("LabelName"), QStringLiteral("Name:"),
-                          { 196, 72, 350, 16 });
+    LabelName = CreateDialogLabel(this, QStringLiteral("LabelName"), QStringLiteral("Name:"),
+                                  { 196, 72, 350, 16 });
     EditName = new QLineEdit(this);
     EditName->setObjectName(QStringLiteral("EditName"));
     EditName->setMaxLength(40);
     EditName->setGeometry(196, 90, 350, 22);
     LabelName->setBuddy(EditName);
 
-    LabelCycle = makeLabel(this, QStringLiteral("LabelCycle"),
-                           QStringLiteral("Folge (Kürzel durch Leerzeichen getrennt, - für frei):"),
-                           { 196, 120, 350, 16 });
+    LabelCycle = CreateDialogLabel(
+        this, QStringLiteral("LabelCycle"),
+        QStringLiteral("Folge (Kürzel durch Leerzeichen getrennt, - für frei):"),
+        { 196, 120, 350, 16 });
     EditCycle = new QLineEdit(this);
     EditCycle->setObjectName(QStringLiteral("EditCycle"));
     EditCycle->setPlaceholderText(QStringLiteral("F F S S N N - - - -"));
     EditCycle->setGeometry(196, 138, 350, 22);
     LabelCycle->setBuddy(EditCycle);
 
-    LabelStart = makeLabel(this, QStringLiteral("LabelStart"),
-                           QStringLiteral("Erster Tag der Folge:"), { 196, 168, 150, 16 });
+    LabelStart = CreateDialogLabel(this, QStringLiteral("LabelStart"),
+                                   QStringLiteral("Erster Tag der Folge:"), { 196, 168, 150, 16 });
     DateStart = makeDateEdit(this, QStringLiteral("DateStart"), { 196, 186, 110, 22 });
     LabelStart->setBuddy(DateStart);
-    LabelFrom = makeLabel(this, QStringLiteral("LabelFrom"), QStringLiteral("Zeitraum von:"),
-                          { 196, 216, 110, 16 });
+    LabelFrom = CreateDialogLabel(this, QStringLiteral("LabelFrom"),
+                                  QStringLiteral("Zeitraum von:"), { 196, 216, 110, 16 });
     DateFrom = makeDateEdit(this, QStringLiteral("DateFrom"), { 196, 234, 110, 22 });
     LabelFrom->setBuddy(DateFrom);
-    LabelTo
-        = makeLabel(this, QStringLiteral("LabelTo"), QStringLiteral("bis:"), { 320, 216, 110, 16 });
+    LabelTo = CreateDialogLabel(this, QStringLiteral("LabelTo"), QStringLiteral("bis:"),
+                                { 320, 216, 110, 16 });
     DateTo = makeDateEdit(this, QStringLiteral("DateTo"), { 320, 234, 110, 22 });
     LabelTo->setBuddy(DateTo);
 
@@ -139,9 +134,9 @@ TFormRotation::TFormRotation(QWidget *parent, PlanSession &session, const QStrin
     CheckBoxOverwrite->setCheckSymbol(TVistaQuadCheckBox::sCross);
     CheckBoxOverwrite->move(196, 266);
 
-    LabelPreview
-        = makeLabel(this, QStringLiteral("LabelPreview"),
-                    QStringLiteral("Vorschau der ersten vier Wochen:"), { 196, 294, 350, 16 });
+    LabelPreview = CreateDialogLabel(this, QStringLiteral("LabelPreview"),
+                                     QStringLiteral("Vorschau der ersten vier Wochen:"),
+                                     { 196, 294, 350, 16 });
     ListViewPreview = new TKorListView(this);
     ListViewPreview->setObjectName(QStringLiteral("ListViewPreview"));
     ListViewPreview->setGeometry(196, 312, 350, 137);

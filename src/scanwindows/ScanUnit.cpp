@@ -8,6 +8,7 @@
 #include "data/VarUnit.h"
 #include "gui/CommonDialogs.h"
 #include "gui/DialogExec.h"
+#include "gui/DialogLabel.h"
 #include "gui/HelpWindow.h"
 #include "gui/MessageBoxes.h"
 #include "gui/WindowPlacement.h"
@@ -70,14 +71,6 @@ QLineEdit *makeSizeEdit(QWidget *parent, const QString &name, const QRect &geome
     return edit;
 }
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    return label;
-}
-
 } // namespace
 
 TFormScan::TFormScan(QWidget *parent)
@@ -133,12 +126,12 @@ TFormScan::TFormScan(QWidget *parent)
     VBoxSize->setObjectName(QStringLiteral("VBoxSize"));
     VBoxSize->setCaption(QStringLiteral("Seitengröße"));
     VBoxSize->setGeometry(column, 282, 126, 118);
-    LabelCreate = makeLabel(VBoxSize, QStringLiteral("LabelCreate"), QStringLiteral("Breite:"),
-                            { 10, 22, 100, 16 });
+    LabelCreate = CreateDialogLabel(VBoxSize, QStringLiteral("LabelCreate"),
+                                    QStringLiteral("Breite:"), { 10, 22, 100, 16 });
     EditWidth = makeSizeEdit(VBoxSize, QStringLiteral("EditWidth"), { 10, 38, 106, 21 });
     LabelCreate->setBuddy(EditWidth);
-    LabelUpdate = makeLabel(VBoxSize, QStringLiteral("LabelUpdate"), QStringLiteral("Höhe:"),
-                            { 10, 66, 100, 16 });
+    LabelUpdate = CreateDialogLabel(VBoxSize, QStringLiteral("LabelUpdate"),
+                                    QStringLiteral("Höhe:"), { 10, 66, 100, 16 });
     EditHeight = makeSizeEdit(VBoxSize, QStringLiteral("EditHeight"), { 10, 82, 106, 21 });
     LabelUpdate->setBuddy(EditHeight);
 
