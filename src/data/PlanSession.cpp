@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 PlanSession::PlanSession(QObject *parent)
     : QObject(parent)
@@ -161,14 +160,24 @@ void PlanSession::makeViewOnly()
 
 QStringList PlanSession::PlanFiles(const QString &folder)
 {
-    static const QRegularExpression form(QStringLiteral("^(0[1-9]|1[0-2])\\.[0-9]{4}\\.dpl$"));
+    // "MM.yyyy.dpl" with a month from 01 to 12 and four digits of year.
+    const auto isPlanFile = [](const QString &name) {
+        const auto digit = [&name](int at) {
+            return name[at] >= u'0' && name[at] <= u'9';
+        };
+        if (name.size() != 11 || !digit(0) || !digit(1) || name[2] != u'.' || !digit(3) || !digit(4)
+            || !digit(5) || !digit(6) || !name.endsWith(u".dpl"))
+            return false;
+        const int month = (name[0].unicode() - u'0') * 10 + (name[1].unicode() - u'0');
+        return month >= 1 && month <= 12;
+    };
     QStringList result;
     if (folder.isEmpty())
         return result;
     const QStringList entries = QDir(folder).entryList(
         QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString &entry : entries) {
-        if (form.match(entry).hasMatch())
+        if (isPlanFile(entry))
             result.append(entry);
     }
     return result;

@@ -1,26 +1,33 @@
 #include "gui/MessageBoxes.h"
 
 #include "gui/ModalAnswers.h"
+#include "gui/ProgramIcons.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+
+#include <optional>
 
 namespace {
 
-QMessageBox::Icon iconOf(MessageKind kind)
+// The boxes show the program's own signs: asking the desktop's icon theme for its standard
+// signs reads the whole theme index first, which took longer than the rest of the box.
+IconId iconOf(MessageKind kind)
 {
     switch (kind) {
     case MessageKind::Error:
-        return QMessageBox::Critical;
+        return IconId::Error;
     case MessageKind::Question:
-        return QMessageBox::Question;
+        return IconId::Help;
     case MessageKind::Warning:
-        return QMessageBox::Warning;
+        return IconId::Warning;
     case MessageKind::Information:
-        return QMessageBox::Information;
+        break;
     }
-    return QMessageBox::NoIcon;
+    return IconId::Info;
 }
 
 MessageResult toResult(ModalAnswers::Button button)
@@ -37,14 +44,28 @@ MessageResult toResult(ModalAnswers::Button button)
     return MessageResult::Ok;
 }
 
-MessageResult run(const QString &caption, const QString &text, QMessageBox::Icon icon, bool yesNo)
+// A box without a sign when icon is empty.
+MessageResult run(const QString &caption, const QString &text, std::optional<IconId> icon,
+                  bool yesNo)
 {
     ModalAnswers::recordShown(caption, text);
     if (const auto answer = ModalAnswers::takeButton())
         return toResult(*answer);
     ModalAnswers::checkUnanswered(caption + QStringLiteral(": ") + text);
 
-    QMessageBox box(icon, caption, text, QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, caption, QString(), QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    if (icon) {
+        const int size = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+        box.setIconPixmap(ProgramIcon(*icon).pixmap(QSize(size, size), box.devicePixelRatio()));
+    }
+    // The program's messages are plain text: a name with "<" in it shows as typed. A plain label
+    // without text interaction is also laid out by font metrics instead of a text document, which
+    // makes the box several times cheaper to open.
+    box.setTextFormat(Qt::PlainText);
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+        label->setTextInteractionFlags(Qt::NoTextInteraction);
+    box.setText(text);
     if (yesNo) {
         QPushButton *yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
         QPushButton *no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
@@ -99,16 +120,16 @@ MessageResult ShowStandardMessage(const QString &text, StandardMessage kind)
 {
     switch (kind) {
     case StandardMessage::Confirmation:
-        return run(StandardMessageCaption(kind), text, QMessageBox::Question, true);
+        return run(StandardMessageCaption(kind), text, IconId::Help, true);
     case StandardMessage::Error:
-        return run(StandardMessageCaption(kind), text, QMessageBox::Critical, false);
+        return run(StandardMessageCaption(kind), text, IconId::Error, false);
     case StandardMessage::Information:
-        return run(StandardMessageCaption(kind), text, QMessageBox::Information, false);
+        return run(StandardMessageCaption(kind), text, IconId::Info, false);
     }
     return MessageResult::Ok;
 }
 
 void ShowPlainMessage(const QString &text)
 {
-    run(QApplication::applicationName(), text, QMessageBox::NoIcon, false);
+    run(QApplication::applicationName(), text, std::nullopt, false);
 }

@@ -277,6 +277,25 @@ void paint(QPainter &p, IconId id)
         sheet(p, QRectF(14, 12, 14, 17));
         lines(p, 17, 25, 17, 3, 3.5);
         break;
+    case IconId::Warning: {
+        QPolygonF triangle;
+        triangle << QPointF(16, 3) << QPointF(30, 28) << QPointF(2, 28);
+        p.setPen(outline());
+        p.setBrush(yellow);
+        p.drawPolygon(triangle);
+        p.setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(16, 11), QPointF(16, 19.5));
+        p.drawPoint(QPointF(16, 24.5));
+        break;
+    }
+    case IconId::Error:
+        p.setPen(outline());
+        p.setBrush(red);
+        p.drawEllipse(QRectF(3, 3, 26, 26));
+        p.setPen(QPen(paper, 3.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(11, 11), QPointF(21, 21));
+        p.drawLine(QPointF(21, 11), QPointF(11, 21));
+        break;
     }
 }
 

@@ -30,6 +30,8 @@ enum class IconId {
     Cut,
     Copy,
     Paste,
+    Warning, // the message boxes' signs; Info and Help serve information and questions
+    Error,
 };
 
 QPixmap ProgramPixmap(IconId id, int size);

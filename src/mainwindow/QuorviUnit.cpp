@@ -59,7 +59,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMimeData>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>

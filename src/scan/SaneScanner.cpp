@@ -1,5 +1,6 @@
 #include "scan/SaneScanner.h"
 
+#include "scan/SaneLibrary.h"
 #include "scan/ScanFrameAssembler.h"
 
 #include <algorithm>
@@ -10,6 +11,12 @@
 
 namespace {
 
+// SANE's entry points; only called once LoadLibrary has succeeded.
+const SaneLibrary &Api()
+{
+    return *LoadedSaneLibrary();
+}
+
 SANE_Handle Handle(void *handle)
 {
     return static_cast<SANE_Handle>(handle);
@@ -19,10 +26,10 @@ SANE_Handle Handle(void *handle)
 int FindOption(SANE_Handle handle, const char *name, const SANE_Option_Descriptor **found)
 {
     SANE_Int count = 0;
-    if (sane_control_option(handle, 0, SANE_ACTION_GET_VALUE, &count, nullptr) != SANE_STATUS_GOOD)
+    if (Api().controlOption(handle, 0, SANE_ACTION_GET_VALUE, &count, nullptr) != SANE_STATUS_GOOD)
         return -1;
     for (SANE_Int i = 1; i < count; ++i) {
-        const SANE_Option_Descriptor *option = sane_get_option_descriptor(handle, i);
+        const SANE_Option_Descriptor *option = Api().getOptionDescriptor(handle, i);
         if (option && option->name && qstrcmp(option->name, name) == 0) {
             if (!SANE_OPTION_IS_ACTIVE(option->cap) || !SANE_OPTION_IS_SETTABLE(option->cap))
                 return -1;
@@ -66,7 +73,7 @@ std::optional<ScanChoiceOption> ChoiceOption(SANE_Handle handle, const char *nam
     if (option->type == SANE_TYPE_STRING && option->size > 0
         && option->constraint_type == SANE_CONSTRAINT_STRING_LIST) {
         std::vector<char> value(static_cast<size_t>(option->size) + 1, '\0');
-        if (sane_control_option(handle, index, SANE_ACTION_GET_VALUE, value.data(), nullptr)
+        if (Api().controlOption(handle, index, SANE_ACTION_GET_VALUE, value.data(), nullptr)
             == SANE_STATUS_GOOD)
             current = QString::fromUtf8(value.data());
         for (const SANE_String_Const *item = option->constraint.string_list; item && *item; ++item)
@@ -78,7 +85,7 @@ std::optional<ScanChoiceOption> ChoiceOption(SANE_Handle handle, const char *nam
             return fixed ? qRound(SANE_UNFIX(word)) : static_cast<int>(word);
         };
         SANE_Word value = 0;
-        if (sane_control_option(handle, index, SANE_ACTION_GET_VALUE, &value, nullptr)
+        if (Api().controlOption(handle, index, SANE_ACTION_GET_VALUE, &value, nullptr)
             == SANE_STATUS_GOOD)
             current = QString::number(number(value));
         QList<int> numbers;
@@ -157,8 +164,11 @@ bool TSaneScanner::LoadLibrary()
 {
     if (m_loaded)
         return true;
+    // Without libsane there is no source to offer.
+    if (!LoadedSaneLibrary())
+        return false;
     SANE_Int version = 0;
-    m_loaded = sane_init(&version, nullptr) == SANE_STATUS_GOOD;
+    m_loaded = Api().init(&version, nullptr) == SANE_STATUS_GOOD;
     return m_loaded;
 }
 
@@ -167,7 +177,7 @@ void TSaneScanner::UnloadLibrary()
     if (!m_loaded)
         return;
     CloseSource();
-    sane_exit();
+    Api().exit();
     m_loaded = false;
 }
 
@@ -177,7 +187,7 @@ QList<ScanSource> TSaneScanner::Sources()
     if (!m_loaded)
         return sources;
     const SANE_Device **devices = nullptr;
-    if (sane_get_devices(&devices, SANE_FALSE) != SANE_STATUS_GOOD || !devices)
+    if (Api().getDevices(&devices, SANE_FALSE) != SANE_STATUS_GOOD || !devices)
         return sources;
     for (const SANE_Device **device = devices; *device; ++device) {
         if (!(*device)->name)
@@ -199,7 +209,7 @@ Status TSaneScanner::OpenSource(const ScanSource &source)
     if (!m_loaded)
         return Status::failure(QStringLiteral("Kein Quellgerät gefunden!"));
     SANE_Handle handle = nullptr;
-    const SANE_Status status = sane_open(source.deviceName.constData(), &handle);
+    const SANE_Status status = Api().open(source.deviceName.constData(), &handle);
     if (status != SANE_STATUS_GOOD || !handle)
         return Status::failure(QStringLiteral("Das Quellgerät \"") + source.productName
                                + QStringLiteral("\" kann nicht geöffnet werden: ")
@@ -212,7 +222,7 @@ void TSaneScanner::CloseSource()
 {
     if (!m_handle)
         return;
-    sane_close(Handle(m_handle));
+    Api().close(Handle(m_handle));
     m_handle = nullptr;
 }
 
@@ -248,7 +258,7 @@ Status TSaneScanner::SetOption(const QByteArray &name, const QString &value)
             return Status::failure(StatusText(SANE_STATUS_INVAL));
         std::vector<char> buffer(static_cast<size_t>(option->size), '\0');
         memcpy(buffer.data(), text.constData(), static_cast<size_t>(text.size()));
-        status = sane_control_option(handle, index, SANE_ACTION_SET_VALUE, buffer.data(), nullptr);
+        status = Api().controlOption(handle, index, SANE_ACTION_SET_VALUE, buffer.data(), nullptr);
     } else if ((option->type == SANE_TYPE_INT || option->type == SANE_TYPE_FIXED)
                && option->size == sizeof(SANE_Word)) {
         bool ok = false;
@@ -256,7 +266,7 @@ Status TSaneScanner::SetOption(const QByteArray &name, const QString &value)
         if (!ok)
             return Status::failure(StatusText(SANE_STATUS_INVAL));
         SANE_Word word = option->type == SANE_TYPE_FIXED ? SANE_FIX(number) : number;
-        status = sane_control_option(handle, index, SANE_ACTION_SET_VALUE, &word, nullptr);
+        status = Api().controlOption(handle, index, SANE_ACTION_SET_VALUE, &word, nullptr);
     }
     if (status != SANE_STATUS_GOOD)
         return Status::failure(StatusText(status));
@@ -273,7 +283,7 @@ ScanOutcome TSaneScanner::ReadPage(const std::atomic<bool> &cancel,
     struct CancelOnExit
     {
         SANE_Handle handle;
-        ~CancelOnExit() { sane_cancel(handle); }
+        ~CancelOnExit() { Api().cancel(handle); }
     } cancelOnExit { handle };
 
     ScanFrameAssembler assembler;
@@ -281,13 +291,13 @@ ScanOutcome TSaneScanner::ReadPage(const std::atomic<bool> &cancel,
     while (!assembler.PageComplete()) {
         if (cancel.load())
             return Cancelled();
-        SANE_Status status = sane_start(handle);
+        SANE_Status status = Api().start(handle);
         if (status == SANE_STATUS_CANCELLED)
             return Cancelled();
         if (status != SANE_STATUS_GOOD)
             return Failed(StatusText(status));
         SANE_Parameters parameters {};
-        status = sane_get_parameters(handle, &parameters);
+        status = Api().getParameters(handle, &parameters);
         if (status != SANE_STATUS_GOOD)
             return Failed(StatusText(status));
         ScanFrameFormat format;
@@ -305,7 +315,7 @@ ScanOutcome TSaneScanner::ReadPage(const std::atomic<bool> &cancel,
                 return Cancelled();
             SANE_Int length = 0;
             status
-                = sane_read(handle, buffer.data(), static_cast<SANE_Int>(buffer.size()), &length);
+                = Api().read(handle, buffer.data(), static_cast<SANE_Int>(buffer.size()), &length);
             if (status == SANE_STATUS_EOF)
                 break;
             if (status == SANE_STATUS_CANCELLED)

@@ -284,8 +284,10 @@ void TestPlanSession::keyUpFillsTheRowFromAShiftModule()
 
 void TestPlanSession::catalogue()
 {
-    for (const char *name : { "05.2016.dpl", "01.2014.dpl", "03.2015.dpl", "01.2015.dpl",
-                              "13.2015.dpl", "x1.2015.dpl", "02.2015.txt" })
+    for (const char *name :
+         { "05.2016.dpl", "01.2014.dpl", "03.2015.dpl", "01.2015.dpl", "12.2015.dpl", "13.2015.dpl",
+           "00.2015.dpl", "x1.2015.dpl", "02.2015.txt", "1.2015.dpl", "04.20150.dpl",
+           "04.2015.dpl.bak", "04.2015.DPL", "04.2O15.dpl" })
         QVERIFY(TestFiles::WriteBytes(m_folder + QLatin1String(name), "x"));
     // A folder that looks like a plan is listed as the folder listing names it.
     QVERIFY(QDir().mkpath(m_folder + QStringLiteral("07.2015.dpl")));
@@ -297,7 +299,7 @@ void TestPlanSession::catalogue()
                             QStringLiteral("2020") }));
     QCOMPARE(PlanSession::PlanIdsOf(m_folder, QStringLiteral("2015")),
              (QStringList { QStringLiteral("01.2015"), QStringLiteral("03.2015"),
-                            QStringLiteral("07.2015") }));
+                            QStringLiteral("07.2015"), QStringLiteral("12.2015") }));
     QCOMPARE(PlanSession::PlanIdsOf(m_folder, QStringLiteral("2017")), QStringList());
     // Before the first sign-in there is no folder and no plan.
     QCOMPARE(PlanSession::Years(QString(), QStringLiteral("2015")),

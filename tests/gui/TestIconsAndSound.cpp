@@ -16,6 +16,7 @@ const IconId AllIcons[] = {
     IconId::Help,       IconId::Info,    IconId::Exit,       IconId::Add,         IconId::Edit,
     IconId::Remove,     IconId::AddItem, IconId::RemoveItem, IconId::ArrowUp,     IconId::ArrowDown,
     IconId::Calculator, IconId::Web,     IconId::Cut,        IconId::Copy,        IconId::Paste,
+    IconId::Warning,    IconId::Error,
 };
 
 // The icon as a plain icon of all its sizes drawn at once.

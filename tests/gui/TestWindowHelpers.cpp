@@ -13,6 +13,9 @@
 #include <QDialog>
 #include <QDirIterator>
 #include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
@@ -21,6 +24,7 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -32,6 +36,7 @@ private Q_SLOTS:
     void init();
     void messageCaptionsAndAnswers_data();
     void messageCaptionsAndAnswers();
+    void messageShowsMarkupAsTyped();
     void helpOpensAtTopic();
     void helpScrollsToTheSectionAndFollowsLinks();
     void missingHelpFileIsReported();
@@ -83,6 +88,28 @@ void TestWindowHelpers::messageCaptionsAndAnswers()
                                              yesNo ? MessageButtons::YesNo : MessageButtons::Ok);
     QCOMPARE(int(got), result);
     QCOMPARE(ModalAnswers::shownTexts(), QStringList { caption + QStringLiteral(": Text") });
+}
+
+void TestWindowHelpers::messageShowsMarkupAsTyped()
+{
+    // A user name is part of many messages; one with markup in it must not be rendered as such.
+    ModalAnswers::setStrict(false);
+    const QString text = QStringLiteral("Der Benutzer \"<b>Anna</b> & Co\" wurde angelegt.");
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        shown = label->text();
+        format = label->textFormat();
+        box->buttons().constFirst()->click();
+    });
+    QCOMPARE(int(ShowMessageBox(text, MessageKind::Information, MessageButtons::Ok)),
+             int(MessageResult::Ok));
+    QCOMPARE(shown, text);
+    QCOMPARE(format, Qt::PlainText);
 }
 
 void TestWindowHelpers::helpOpensAtTopic()
@@ -235,7 +262,7 @@ void TestWindowHelpers::staleLockIsTakenOver()
 void TestWindowHelpers::iconsAreDrawn()
 {
     // Every icon has something drawn in its middle area, and a transparent corner.
-    for (int id = int(IconId::Program); id <= int(IconId::Paste); ++id) {
+    for (int id = int(IconId::Program); id <= int(IconId::Error); ++id) {
         const QImage image = ProgramPixmap(IconId(id), 32).toImage();
         QCOMPARE(image.size(), QSize(32, 32));
         int painted = 0;
