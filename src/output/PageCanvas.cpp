@@ -3,6 +3,7 @@
 #include "data/FontFaces.h"
 
 #include <QPen>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -24,7 +25,8 @@ void PageCanvas::SetFont(int cellHeight, bool bold)
         const QFont font = FontFaces::TahomaWithCellHeight(cellHeight, bold);
         m_faces.emplace(
             m_font,
-            Face { font, QFontMetrics(font, &m_page), FontFaces::FontCellMetrics(font).Ascent });
+            Face {
+                font, QFontMetrics(font, &m_page), FontFaces::FontCellMetrics(font).Ascent, {} });
     }
     m_painter.setFont(face().font);
 }
@@ -64,9 +66,46 @@ void PageCanvas::Line(int x1, int y1, int x2, int y2)
     }
 }
 
+namespace {
+
+// Texts that the layout would read differently from a drawing at a point: line breaks, tabs and
+// other control characters. They are drawn as they come.
+bool LaysOutAsDrawn(const QString &text)
+{
+    return std::none_of(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    });
+}
+
+} // namespace
+
+const PageCanvas::ShapedText &PageCanvas::shaped(const QString &text) const
+{
+    Face &f = m_faces.at(m_font);
+    auto found = f.shaped.constFind(text);
+    if (found != f.shaped.constEnd())
+        return *found;
+    ShapedText result;
+    result.width = f.metrics.horizontalAdvance(text);
+    if (LaysOutAsDrawn(text)) {
+        QTextLayout layout(text, f.font, &m_page);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        if (line.isValid()) {
+            result.runs = layout.glyphRuns();
+            result.baseline = line.ascent();
+        }
+    }
+    return *f.shaped.insert(text, result);
+}
+
 int PageCanvas::TextWidth(const QString &text) const
 {
-    return face().metrics.horizontalAdvance(text);
+    return shaped(text).width;
 }
 
 void PageCanvas::TextOut(int x, int y, const QString &text)
@@ -84,8 +123,9 @@ void PageCanvas::TextRect(int left, int top, int right, int bottom, const QStrin
 void PageCanvas::drawText(int x, int y, const QString &text, const std::optional<QRect> &clip)
 {
     const Face &f = face();
-    m_texts.append(PageText { x, y, text, m_font.first, m_font.second, m_textColor,
-                              f.metrics.horizontalAdvance(text), clip });
+    const ShapedText &laidOut = shaped(text);
+    m_texts.append(
+        PageText { x, y, text, m_font.first, m_font.second, m_textColor, laidOut.width, clip });
     if (text.isEmpty() || (clip && clip->isEmpty()))
         return;
     if (clip) {
@@ -93,8 +133,15 @@ void PageCanvas::drawText(int x, int y, const QString &text, const std::optional
         m_painter.setClipRect(*clip);
     }
     m_painter.setPen(m_textColor);
-    // QPainter::drawText at a point never treats "&" as a mnemonic.
-    m_painter.drawText(QPoint(x, y + f.ascent), text);
+    if (!laidOut.runs.isEmpty()) {
+        // The runs' baseline lands on the cell's, so the glyphs stand where drawText puts them.
+        const QPointF origin(x, y + f.ascent - laidOut.baseline);
+        for (const QGlyphRun &run : laidOut.runs)
+            m_painter.drawGlyphRun(origin, run);
+    } else {
+        // QPainter::drawText at a point never treats "&" as a mnemonic.
+        m_painter.drawText(QPoint(x, y + f.ascent), text);
+    }
     m_drawing.AddText(QPoint(x, y + f.ascent), text, f.font, m_textColor, clip);
     if (clip)
         m_painter.restore();

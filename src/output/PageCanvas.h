@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPainter>
@@ -69,18 +71,28 @@ public:
     const PageDrawing &Drawing() const { return m_drawing; }
 
 private:
+    // A text laid out once: its glyphs with their positions, and its width. A page repeats most
+    // of its texts (weekdays, shift times, hours), and laying out is most of a text's cost.
+    struct ShapedText
+    {
+        QList<QGlyphRun> runs; // positions relative to the layout's top left
+        qreal baseline = 0; // of the runs, from the layout's top
+        int width = 0;
+    };
     struct Face
     {
         QFont font;
         QFontMetrics metrics; // for widths
         int ascent; // of the font's cell: from the top of the line to the baseline
+        QHash<QString, ShapedText> shaped;
     };
     const Face &face() const;
+    const ShapedText &shaped(const QString &text) const;
     void drawText(int x, int y, const QString &text, const std::optional<QRect> &clip);
 
     QImage &m_page;
     QPainter m_painter;
-    std::map<std::pair<int, bool>, Face> m_faces;
+    mutable std::map<std::pair<int, bool>, Face> m_faces;
     std::pair<int, bool> m_font { 0, false };
     QColor m_textColor = Qt::black;
     QList<PageText> m_texts;

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -256,6 +257,8 @@ private Q_SLOTS:
     void canvasTextWithoutBackground();
     void canvasTextInRectangle();
     void canvasTextStandsBelowItsPoint();
+    void canvasTextMatchesPlainDrawing_data();
+    void canvasTextMatchesPlainDrawing();
 
     void planPageRows_data();
     void planPageRows();
@@ -443,6 +446,59 @@ void TestPrintLayouts::canvasTextInRectangle()
     QVERIFY(!hasInk(image, QRect(0, 0, 200, 100)));
     QVERIFY(!hasInk(image, QRect(300, 0, 100, 100)));
     QVERIFY(hasInk(image, QRect(400, 20, 100, 40)));
+}
+
+void TestPrintLayouts::canvasTextMatchesPlainDrawing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cellHeight");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("times") << QStringLiteral("06:00 - 14:30 Uhr") << 42 << false;
+    QTest::newRow("umlauts and ampersand") << QStringLiteral("Büro & Lager, Größe") << 42 << false;
+    QTest::newRow("bold") << QStringLiteral("Dienstplan für März 2016") << 58 << true;
+    QTest::newRow("small") << QStringLiteral("Seite 1 von 1") << 17 << false;
+    QTest::newRow("trailing blanks") << QStringLiteral("Frei   ") << 42 << false;
+    QTest::newRow("other fonts") << QStringLiteral("✓ → € ½ Ωmega") << 42 << false;
+    QTest::newRow("right to left") << QStringLiteral("Schicht שלום 12") << 42 << false;
+    QTest::newRow("tab") << QStringLiteral("a\tb") << 42 << false;
+    QTest::newRow("line feed") << QStringLiteral("oben\nunten") << 42 << false;
+}
+
+// Texts are laid out once per page and drawn from their glyphs; the pixels and the widths are
+// those of drawing each text at its baseline.
+void TestPrintLayouts::canvasTextMatchesPlainDrawing()
+{
+    QFETCH(QString, text);
+    QFETCH(int, cellHeight);
+    QFETCH(bool, bold);
+    QImage drawn(900, 160, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    QImage expected = drawn;
+    int ascent = 0;
+    QFont font;
+    {
+        PageCanvas canvas(drawn);
+        canvas.SetFont(cellHeight, bold);
+        font = canvas.Font();
+        // Twice: the second time comes from the laid-out text.
+        canvas.TextOut(13, 20, text);
+        canvas.TextRect(20, 90, 800, 150, text, Qt::AlignRight);
+        ascent = FontFaces::FontCellMetrics(font).Ascent;
+        const QFontMetrics metrics(font, &drawn);
+        for (const PageText &shown : canvas.Texts())
+            QCOMPARE(shown.Width, metrics.horizontalAdvance(text));
+    }
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(13, 20 + ascent), text);
+        painter.setClipRect(QRect(20, 90, 780, 60));
+        painter.drawText(
+            QPoint(800 - QFontMetrics(font, &expected).horizontalAdvance(text), 90 + ascent), text);
+    }
+    QCOMPARE(drawn, expected);
 }
 
 void TestPrintLayouts::canvasTextStandsBelowItsPoint()
