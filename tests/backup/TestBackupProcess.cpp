@@ -7,11 +7,13 @@
 
 #include <QBuffer>
 #include <QDate>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 using namespace Qt::StringLiterals;
 using TestFiles::ReadBytes;
@@ -139,6 +141,10 @@ void TestBackupProcess::restoreEndsTheProgramAndTheNextStartShowsTheBackup()
     QVERIFY2(!mainWindow.isEmpty(), "the program did not start again");
     QVERIFY(QFile::remove(user + PlanFileName(planId)));
     m_desktop.PressIn(mainWindow, u"ctrl+s"_s);
+    // The key is only sent here; the program writes the file when it has read it.
+    QDeadlineTimer saving(15000);
+    while (!QFile::exists(user + PlanFileName(planId)) && !saving.hasExpired())
+        QThread::msleep(50);
     TMonthPlan shown;
     QCOMPARE(LoadMonthPlan(shown, user + PlanFileName(planId)).outcome, PlanLoadResult::Ok);
     QCOMPARE(shown.cell(ShiftColumn, 5).trimmed(), u"Spätdienst"_s);
