@@ -16,6 +16,22 @@ QByteArray SmallConf(const QByteArray &extra)
         + extra;
 }
 
+// scanimage as the oracle of a page. SANE's test backend stops its reader thread asynchronously,
+// and now and then that leaves scanimage hanging at the end of its page; such a run is ended and
+// tried again.
+bool RunScanimage(const QStringList &arguments)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QProcess scanimage;
+        scanimage.start(QStringLiteral("scanimage"), arguments);
+        if (scanimage.waitForFinished(20000))
+            return scanimage.exitStatus() == QProcess::NormalExit && scanimage.exitCode() == 0;
+        scanimage.kill();
+        scanimage.waitForFinished(5000);
+    }
+    return false;
+}
+
 ScanOutcome ReadPage(TSaneScanner &scanner, const std::function<void(int)> &progress = {})
 {
     std::atomic<bool> cancel { false };
@@ -104,13 +120,9 @@ void TestSaneScanner::readsPagesAsScanimageDoes()
 
     QTemporaryDir dir;
     const QString expectedPath = dir.filePath(QStringLiteral("expected.") + fileFormat);
-    QProcess scanimage;
-    scanimage.start(QStringLiteral("scanimage"),
-                    { QStringLiteral("-d"), QStringLiteral("test:0"),
-                      QStringLiteral("--format=") + fileFormat, QStringLiteral("-o"),
-                      expectedPath });
-    QVERIFY(scanimage.waitForFinished(60000));
-    QCOMPARE(scanimage.exitCode(), 0);
+    QVERIFY(RunScanimage({ QStringLiteral("-d"), QStringLiteral("test:0"),
+                           QStringLiteral("--format=") + fileFormat, QStringLiteral("-o"),
+                           expectedPath }));
     const QImage expected = QImage(expectedPath).convertToFormat(QImage::Format_RGB32);
     QVERIFY(!expected.isNull());
 
@@ -210,7 +222,14 @@ void TestSaneScanner::deviceErrorsBecomeMessages()
 
 void TestSaneScanner::cancelEndsTheTransferAndTheDeviceScansAgain()
 {
-    QVERIFY(m_devices.configure("test\n", SmallConf("read-limit true\nread-limit-size 64\n")));
+    // The test backend writes the page from a reader thread into a pipe and stops that thread with
+    // asynchronous cancellation; one stopped inside malloc leaves the allocator locked and the
+    // next scan hangs. An A4 page is larger than the pipe, so the reader waits in its write when
+    // the transfer is stopped, as it waits for a real device.
+    QVERIFY(m_devices.configure("test\n",
+                                SaneTestDevices::A4Conf("Gray", 1)
+                                    + "read-limit true\nread-limit-size 2048\nread-delay "
+                                      "true\nread-delay-duration 2000\n"));
     TSaneScanner scanner;
     QVERIFY(scanner.LoadLibrary());
     QVERIFY(!scanner.Sources().isEmpty());
@@ -233,7 +252,7 @@ void TestSaneScanner::cancelEndsTheTransferAndTheDeviceScansAgain()
 
     const ScanOutcome again = ReadPage(scanner);
     QCOMPARE(again.result, ScanOutcome::Result::Done);
-    QCOMPARE(again.page.size(), QSize(78, 59));
+    QCOMPARE(again.page.size(), QSize(413, 584));
 }
 
 void TestSaneScanner::unknownDeviceDoesNotOpen()
